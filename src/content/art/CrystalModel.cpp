@@ -196,8 +196,10 @@ void Scalenohedral(CrystalModel& model, DetailRandom& random) {
 }
 
 void Tabular(CrystalModel& model, DetailRandom& random) {
-    const float w = random.Range(1.35f, 1.6f), d = random.Range(0.95f, 1.15f);
-    const float chamfer = random.Range(0.25f, 0.4f), t = 0.2f;
+    const float w = random.Range(1.35f, 1.6f);
+    const float d = random.Range(0.95f, 1.15f);
+    const float chamfer = random.Range(0.25f, 0.4f);
+    const float t = 0.2f;
     Points points;
     for (float y : {-t, t})
         for (float sx : {-1.0f, 1.0f})
@@ -218,14 +220,16 @@ void Tabular(CrystalModel& model, DetailRandom& random) {
 
 void Prismatic(CrystalModel& model, DetailRandom& random) {
     const float start = random.Range(0, 60);
+    const float smallTilt = random.Range(22, 32);
+    const float smallTurn = random.Range(-20, 20);
+    model.solids.push_back({Solid(Prism(6, 0.32f, 0.3f, -1.1f, 0.5f, 0.38f, 0, start + 20),
+                                  Lean(smallTilt, smallTurn), {-0.62f, -0.55f, -0.75f}),
+                            1, false});
+    const float apex = random.Range(0.5f, 0.75f);
+    const float tilt = random.Range(-8, 4);
+    const float turn = random.Range(-30, 30);
     model.solids.push_back(
-        {Solid(Prism(6, 0.32f, 0.3f, -1.1f, 0.5f, 0.38f, 0, start + 20),
-               Lean(random.Range(22, 32), random.Range(-20, 20)), {-0.62f, -0.55f, -0.75f}),
-         1, false});
-    model.solids.push_back(
-        {Solid(Prism(6, 0.55f, 0.5f, -1.75f, 1.1f, random.Range(0.5f, 0.75f), 0, start),
-               Lean(random.Range(-8, 4), random.Range(-30, 30))),
-         0, true});
+        {Solid(Prism(6, 0.55f, 0.5f, -1.75f, 1.1f, apex, 0, start), Lean(tilt, turn)), 0, true});
 }
 
 void Acicular(CrystalModel& model, DetailRandom& random) {
@@ -233,9 +237,11 @@ void Acicular(CrystalModel& model, DetailRandom& random) {
     for (int i = 0; i < count; ++i) {
         const float length = random.Range(2.0f, 3.2f), r = random.Range(0.05f, 0.08f);
         const float tilt = -58 + 116.0f * (i + random.Range(0.1f, 0.9f)) / count;
-        const Vector3 base{random.Range(-0.15f, 0.15f), 0, random.Range(-0.15f, 0.15f)};
+        const float baseX = random.Range(-0.15f, 0.15f);
+        const float baseZ = random.Range(-0.15f, 0.15f);
+        const float turn = random.Range(-70, 70);
         model.solids.push_back(
-            {Solid(Prism(6, r, r, 0, length, 0.2f), Lean(tilt, random.Range(-70, 70)), base),
+            {Solid(Prism(6, r, r, 0, length, 0.2f), Lean(tilt, turn), {baseX, 0, baseZ}),
              i % 3 == 1 ? 1 : 0, false});
     }
     model.pitchDegrees = 14;
@@ -246,11 +252,13 @@ void Fibrous(CrystalModel& model, DetailRandom& random) {
     const float lean = random.Range(-14, 14);
     for (int i = 0; i < count; ++i) {
         const float x = -1 + 2.0f * i / (count - 1) + random.Range(-0.04f, 0.04f);
-        const Points fibre = Prism(4, 0.085f, 0.085f, random.Range(-1.6f, -1.35f),
-                                   random.Range(1.2f, 1.65f), 0, 0, 45);
+        const float foot = random.Range(-1.6f, -1.35f);
+        const float top = random.Range(1.2f, 1.65f);
+        const float wobble = random.Range(-3, 3);
+        const float z = random.Range(-0.25f, 0.25f);
+        const Points fibre = Prism(4, 0.085f, 0.085f, foot, top, 0, 0, 45);
         model.solids.push_back(
-            {Solid(fibre, RotateZ(lean + random.Range(-3, 3)), {x, 0, random.Range(-0.25f, 0.25f)}),
-             i % 4 == 2 ? 1 : 0, false});
+            {Solid(fibre, RotateZ(lean + wobble), {x, 0, z}), i % 4 == 2 ? 1 : 0, false});
     }
     model.grainAxis = RotateZ(lean).Apply({0, 1, 0});
     model.pitchDegrees = 12;
@@ -270,9 +278,9 @@ void Bladed(CrystalModel& model, DetailRandom& random) {
                               {w, length - 0.3f, 0.045f},
                               {-w * 0.3f, length + 0.15f, 0}};
         const float tilt = -32 + 64.0f * (i + random.Range(0.2f, 0.8f)) / count;
-        model.solids.push_back(
-            {Solid(blade, Lean(tilt, random.Range(-25, 25)) * RotateY(random.Range(-40, 40))),
-             i % 2, false});
+        const float azimuth = random.Range(-25, 25);
+        const float twist = random.Range(-40, 40);
+        model.solids.push_back({Solid(blade, Lean(tilt, azimuth) * RotateY(twist)), i % 2, false});
     }
     model.pitchDegrees = 16;
 }
@@ -282,9 +290,11 @@ void Platy(CrystalModel& model, DetailRandom& random) {
     for (int i = 0; i < count; ++i) {
         const float r = 1.25f - 0.05f * i + random.Range(-0.05f, 0.05f);
         const float y = i * 0.15f;
+        const float turn = random.Range(-8, 8);
+        const float x = random.Range(-0.07f, 0.07f);
+        const float z = random.Range(-0.07f, 0.07f);
         model.solids.push_back(
-            {Solid(Prism(6, r, r * 0.92f, y, y + 0.13f), RotateY(random.Range(-8, 8)),
-                   {random.Range(-0.07f, 0.07f), 0, random.Range(-0.07f, 0.07f)}),
+            {Solid(Prism(6, r, r * 0.92f, y, y + 0.13f), RotateY(turn), {x, 0, z}),
              i % 3 == 2 ? 1 : 0, false});
     }
     model.pitchDegrees = 36;
@@ -310,10 +320,13 @@ void Granular(CrystalModel& model, DetailRandom& random) {
         Points grain = SpherePoints(7);
         for (auto& p : grain)
             p = p * (r * random.Range(0.75f, 1.15f));
+        const float yaw = random.Range(0, 360);
+        const float roll = random.Range(0, 360);
+        const float lift = random.Range(-0.1f, 0.1f);
+        const int colour = Minority(random);
         model.solids.push_back(
-            {Solid(grain, RotateY(random.Range(0, 360)) * RotateX(random.Range(0, 360)),
-                   {x, 1.2f * mound + random.Range(-0.1f, 0.1f), z}),
-             Minority(random), false});
+            {Solid(grain, RotateY(yaw) * RotateX(roll), {x, 1.2f * mound + lift, z}), colour,
+             false});
     }
     model.pitchDegrees = 30;
 }
@@ -335,8 +348,9 @@ void Botryoidal(CrystalModel& model, DetailRandom& random) {
         const float x = random.Range(-1.3f, 1.3f), z = random.Range(-0.6f, 0.6f);
         const float r = random.Range(0.42f, 0.72f);
         const float y = std::max(0.0f, 0.9f * (1 - (x / 1.6f) * (x / 1.6f))) - r * 0.3f;
-        model.spheres.push_back(
-            {{x, y + random.Range(-0.1f, 0.1f), z}, r, random.Next() < 0.25f ? 1 : 0});
+        const float lift = random.Range(-0.1f, 0.1f);
+        const int colour = random.Next() < 0.25f ? 1 : 0;
+        model.spheres.push_back({{x, y + lift, z}, r, colour});
     }
     model.pitchDegrees = 28;
 }
@@ -359,16 +373,20 @@ void Grow(CrystalModel& model, DetailRandom& random, engine::Vector2 start, floa
     float side = random.Next() < 0.5f ? -1.0f : 1.0f;
     for (int k = 1; k < kSteps; ++k) {
         side = -side;
-        Grow(model, random, path[k], degrees + side * random.Range(32, 55),
-             length * random.Range(0.45f, 0.6f), width * 0.62f, depth + 1);
+        const float fork = random.Range(32, 55);
+        const float shrink = random.Range(0.45f, 0.6f);
+        Grow(model, random, path[k], degrees + side * fork, length * shrink, width * 0.62f,
+             depth + 1);
     }
 }
 
 void Dendritic(CrystalModel& model, DetailRandom& random) {
     const float lean = random.Range(-10, 10);
-    for (float spread : {-30.0f, 0.0f, 30.0f})
-        Grow(model, random, {spread * 0.004f, 0}, 90 + lean + spread + random.Range(-6, 6),
-             spread == 0 ? 1.0f : 0.75f, spread == 0 ? 0.07f : 0.055f, spread == 0 ? 0 : 1);
+    for (float spread : {-30.0f, 0.0f, 30.0f}) {
+        const float heading = 90 + lean + spread + random.Range(-6, 6);
+        Grow(model, random, {spread * 0.004f, 0}, heading, spread == 0 ? 1.0f : 0.75f,
+             spread == 0 ? 0.07f : 0.055f, spread == 0 ? 0 : 1);
+    }
 }
 
 struct Habit {

@@ -389,12 +389,14 @@ void CrystalPainter::DrawSpeckles(const Facet& facet) {
     for (int i = 0; i < count; ++i) {
         Vector2 at;
         if (facet.points.empty()) {
-            const float a = random_.Range(0, 2 * kPi), d = std::sqrt(random_.Next()) * 0.85f;
+            const float a = random_.Range(0, 2 * kPi);
+            const float d = std::sqrt(random_.Next()) * 0.85f;
             at = facet.centre + Vector2{std::cos(a), std::sin(a)} * (d * facet.radius);
         } else {
             // A random point of a random triangle of the (convex) face.
             const int t = 1 + random_.Below(static_cast<int>(facet.points.size()) - 2);
-            float u = random_.Next(), v = random_.Next();
+            float u = random_.Next();
+            float v = random_.Next();
             if (u + v > 1) u = 1 - u, v = 1 - v;
             at = facet.points[0] + (facet.points[t] - facet.points[0]) * u +
                  (facet.points[t + 1] - facet.points[0]) * v;

@@ -7,7 +7,8 @@ namespace content {
 
 // The small variations of a generated picture (angles, proportions, where a sparkle sits),
 // drawn from a hash of the picture's key so that each item always looks the same and two
-// items of the same look still differ a little.
+// items of the same look still differ a little. Draw one value per statement: C++ leaves the
+// order of a call's arguments open, so two draws in one call differ between compilers.
 class DetailRandom {
 public:
     explicit DetailRandom(std::string_view key);
