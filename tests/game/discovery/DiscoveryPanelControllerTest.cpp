@@ -22,9 +22,13 @@ using game::Item;
 
 class DiscoveryPanelControllerTest : public testing::UiFixture {
 protected:
+    // Enough minerals to reach the last counter threshold.
+    static constexpr int kMinerals = 140;
+    static constexpr int kNeverFound = kMinerals - 1;
+
     void SetUp() override {
         UiFixture::SetUp();
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < kMinerals; ++i) {
             minerals.emplace_back();
             minerals.back().name = "M" + std::to_string(i);
             minerals.back().itemName = "Mineral " + std::to_string(i);
@@ -87,6 +91,11 @@ protected:
         controller->item = &minerals[static_cast<size_t>(index)];
         panel->SetActive(true);
     }
+    // Every category waits for a mineral that is never found, so none is complete.
+    void KeepEveryCategoryWaiting() {
+        for (auto member : kCategories)
+            controller->*member.list = {&minerals[kNeverFound]};
+    }
     bool ButtonsInteractable() const {
         for (SceneObject* b : buttons->Children())
             if (!b->GetComponent<engine::Button>()->interactable) return false;
@@ -102,6 +111,22 @@ protected:
     game::DiscoveryPanelController* controller = nullptr;
     services::OfflineGameServices* client = nullptr;
     std::vector<int> reported;
+
+    struct Category {
+        std::vector<const Item*> game::DiscoveryPanelController::*list;
+        int achievement;
+    };
+    static constexpr Category kCategories[] = {
+        {&game::DiscoveryPanelController::rubyAndSapphireVarietyList, 5},
+        {&game::DiscoveryPanelController::mozaniteVarietyList, 6},
+        {&game::DiscoveryPanelController::oxideMineralList, 7},
+        {&game::DiscoveryPanelController::phosphateMineralList, 8},
+        {&game::DiscoveryPanelController::halideMineralList, 9},
+        {&game::DiscoveryPanelController::sulfateMineralList, 10},
+        {&game::DiscoveryPanelController::carbonateMineralList, 11},
+        {&game::DiscoveryPanelController::sulfideMineralList, 12},
+        {&game::DiscoveryPanelController::silicateMineralList, 13},
+    };
 };
 
 TEST_F(DiscoveryPanelControllerTest, OpensForTheItemAndClosesOnTheBackdropOnlyOnceGrown) {
@@ -154,6 +179,39 @@ TEST_F(DiscoveryPanelControllerTest, CounterAchievementsAtTheirOpeningAndCategor
     EXPECT_EQ(perOpening, (std::vector<std::vector<int>>{{}, {}, {}, {}, {1, 5}, {5}, {5}}));
     EXPECT_TRUE(controller->rubyAndSapphireVarietyList.empty());
     EXPECT_EQ(controller->sulfideMineralList.size(), 1u);
+}
+
+TEST_F(DiscoveryPanelControllerTest, EachCategoryReportsItsOwnAchievementOnceComplete) {
+    for (const Category& category : kCategories) {
+        SCOPED_TRACE(category.achievement);
+        KeepEveryCategoryWaiting();
+        controller->*category.list = {&minerals[0], &minerals[1]};
+        unlocked.listSO = {&minerals[0]};
+        reported.clear();
+        controller->AchivementCheck();
+        EXPECT_TRUE(reported.empty()); // one of its two minerals is still missing
+        unlocked.listSO.push_back(&minerals[1]);
+        controller->AchivementCheck();
+        EXPECT_EQ(reported, std::vector<int>{category.achievement});
+    }
+}
+
+TEST_F(DiscoveryPanelControllerTest, CounterAchievementsAtExactlyTheirNumberOfDiscoveries) {
+    const struct {
+        int discovered;
+        std::vector<int> reported;
+    } cases[] = {{4, {}},  {5, {1}},  {6, {}},  {24, {}},  {25, {2}},  {26, {}},
+                 {49, {}}, {50, {3}}, {51, {}}, {137, {}}, {138, {4}}, {139, {}}};
+    KeepEveryCategoryWaiting();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.discovered);
+        unlocked.listSO.clear();
+        for (int i = 0; i < c.discovered; ++i)
+            unlocked.listSO.push_back(&minerals[static_cast<size_t>(i)]);
+        reported.clear();
+        controller->AchivementCheck();
+        EXPECT_EQ(reported, c.reported);
+    }
 }
 
 } // namespace

@@ -246,4 +246,36 @@ TEST_F(DescriptionPanelControlTest, EveryLineOfThePageAndItsNavigation) {
     EXPECT_TRUE(list->ActiveSelf());
 }
 
+TEST_F(DescriptionPanelControlTest, EachPropertyLineShowsItsOwnFieldAndTheCopyrightItsCredit) {
+    Item& shown = minerals.ItemList[4]; // M5
+    shown.crystalSystem = "Trigonal";
+    shown.crystalHabit = "Prismatic";
+    shown.crystalClass = "Trapezohedral";
+    shown.colors = "Violet";
+    shown.density = "2.65";
+    shown.diaphaneity = "Transparent";
+    shown.mohsHardness = "7";
+    shown.luster = "Vitreous";
+    shown.category = "Silicate";
+    shown.copyright = "Photo: a collector";
+    Open("M5");
+    const std::string expected[] = {
+        "Crystal System : Trigonal",
+        "Crystal Habit : Prismatic",
+        "Crystal Class : Trapezohedral",
+        "Colors : Violet",
+        "Density : 2.65 g/cm<sup>3</sup>",
+        "Diaphaneity : Transparent",
+        "Mohs Hardness : 7",
+        "Luster : Vitreous",
+    };
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(control->physicalProperties->Child(i)->GetComponent<engine::TextLabel>()->text,
+                  expected[i])
+            << "line " << i;
+    EXPECT_EQ(control->chemicalProperties->Child(0)->GetComponent<engine::TextLabel>()->text,
+              "Category : Silicate");
+    EXPECT_EQ(control->copyrightText->text, "Copyright \u00a9 Photo: a collector");
+}
+
 } // namespace

@@ -75,4 +75,23 @@ TEST(EncyclopediaProgramTest, HoldingAMineralOpensItsPageInsideTheEncyclopedia) 
     EXPECT_EQ(dumps[0]["descriptionPanel"]["item"], "Quartz");
 }
 
+TEST(EncyclopediaProgramTest, TheShowcaseStonesFollowDiscoveriesEachTimeItIsShown) {
+    testing::ProgramRunner runner("encyclopedia-showcase");
+    const auto run =
+        runner.Run(Script("discovery-start.txt") + Script("encyclopedia-showcase.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    const auto pressable = [](const nlohmann::json& dump, const std::string& id) {
+        for (const auto& stone : dump["encyclopedia"]["showcase"])
+            if (stone["id"] == id) return stone["pressable"].get<bool>();
+        ADD_FAILURE() << "no showcase stone " << id;
+        return false;
+    };
+    EXPECT_EQ(dumps[1]["unlockedMinerals"], nlohmann::json::array({"Quartz", "Amethyst"}));
+    EXPECT_FALSE(pressable(dumps[0], "Amethyst"));
+    EXPECT_TRUE(pressable(dumps[1], "Amethyst"));
+    EXPECT_FALSE(pressable(dumps[1], "Diamond"));
+}
+
 } // namespace

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 namespace {
 
 using game::AdsTimeControl;
@@ -67,6 +73,56 @@ TEST_F(AdsTimeControlTest, TimeAwayIsCreditedOnActivation) {
         EXPECT_EQ(control->diffSec, static_cast<int32_t>(c.secondsAgo));
         EXPECT_EQ(Amount(), c.amount);
         EXPECT_EQ(Time(), c.time);
+        panel->SetActive(false);
+    }
+}
+
+// Puts the machine in a time zone for one test and back afterwards.
+class ZoneForTest {
+public:
+    explicit ZoneForTest(const char* zone) {
+        if (const char* tz = std::getenv("TZ")) saved_ = tz;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ZoneForTest() {
+        if (saved_)
+            ::setenv("TZ", saved_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST_F(AdsTimeControlTest, TimeAwayIsCountedOnTheLocalClockAcrossADaylightSavingChange) {
+    // Central European time; in 2026 the clocks go forward on 29 March at 02:00 and back on
+    // 25 October at 03:00. Each case is two real hours away; the stored date is a local one,
+    // so the credit is what the wall clock shows: one hour more in spring, one less in autumn.
+    const ZoneForTest zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    using namespace std::chrono;
+    const auto utc = [](sys_days day, hours time) {
+        return engine::LocalDateTime::FromSystemTime(system_clock::time_point(day) + time);
+    };
+    struct Case {
+        const char* what;
+        engine::LocalDateTime stored, read;
+        int32_t credited;
+    };
+    for (const Case& c : {
+             Case{"forward", utc(2026y / March / 29, 0h), utc(2026y / March / 29, 2h), 3 * 3600},
+             Case{"back", utc(2026y / October / 24, 23h), utc(2026y / October / 25, 1h), 3600},
+             Case{"no change", utc(2026y / June / 1, 0h), utc(2026y / June / 1, 2h), 2 * 3600},
+         }) {
+        SCOPED_TRACE(c.what);
+        clock = backends::SimulatedWallClock(c.read);
+        prefs->SetInt("adsAmount", 0);
+        prefs->SetString("saveDate", c.stored.ToBinaryText());
+        Open();
+        EXPECT_EQ(control->diffSec, c.credited);
+        EXPECT_FLOAT_EQ(control->secondsAmount, static_cast<float>(c.credited));
         panel->SetActive(false);
     }
 }

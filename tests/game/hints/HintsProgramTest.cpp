@@ -19,6 +19,13 @@ std::vector<std::string> Finishes(const testing::ProgramRun& run) {
     return finishes;
 }
 
+// The text of the dumped object at PATH, or null when it is not in the dump.
+nlohmann::json TextAt(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& object : dump["objects"])
+        if (object["path"] == path) return object.value("text", nlohmann::json());
+    return nullptr;
+}
+
 TEST(HintsProgramTest, AWatchedHintAwardsTheFirstMakeableMineralAndSavesIt) {
     testing::ProgramRunner runner("hints-award");
     const auto run = runner.Run(Script("hints-start.txt") + Script("hints-award.txt"));
@@ -33,11 +40,14 @@ TEST(HintsProgramTest, AWatchedHintAwardsTheFirstMakeableMineralAndSavesIt) {
     EXPECT_EQ(dumps[1]["advert"]["showing"], true);
     EXPECT_EQ(dumps[1]["advert"]["placement"], "Rewarded_Android");
     EXPECT_EQ(dumps[1]["advert"]["secondsLeft"], 0);
+    // The service runs in normal mode: a test-mode card would be headed "TEST REWARDED VIDEO".
+    EXPECT_EQ(TextAt(dumps[1], "OverlayCanvas/Advert/Card/Frame/Heading"), "REWARDED VIDEO");
     EXPECT_EQ(dumps[1]["hints"]["amountText"], "4/5");
     EXPECT_EQ(dumps[1]["unlockedMinerals"], nlohmann::json::array());
 
     // Quartz (silicon and oxygen) is the first mineral of the catalogue the starting elements make.
     EXPECT_EQ(dumps[2]["unlockedMinerals"], nlohmann::json::array({"Quartz"}));
+    EXPECT_EQ(dumps[2]["mineralList"], nlohmann::json::array({"Quartz"})) << "ready to use";
     EXPECT_EQ(dumps[2]["discoveryPanel"]["open"], true);
     EXPECT_EQ(dumps[2]["discoveryPanel"]["item"], "Quartz");
     EXPECT_EQ(dumps[2]["sidePanels"]["hints"], "closed");

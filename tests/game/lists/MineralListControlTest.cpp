@@ -5,6 +5,8 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "game/catalogue/ItemInfo.h"
+#include "game/hints/InterstitialAdsControl.h"
+#include "services/advertising/OfflineAdvertisingService.h"
 
 namespace {
 
@@ -67,6 +69,30 @@ TEST_F(MineralListControlTest, TheLastRecipeOfAMineralTakesItOffTheList) {
     EXPECT_EQ(std::find(rows.begin(), rows.end(), "Quartz"), rows.end());
     Frames(65);
     EXPECT_EQ(WorkObjectsOf(quartz), 0u);
+}
+
+// A final mineral leaves the list at once and its work objects a second later; a reset and a
+// new discovery in that second put another mineral in its place, whose objects must stay.
+TEST_F(MineralListControlTest, ARemovalDueAfterAResetSparesTheMineralNowInThatPlace) {
+    const game::Item* final = nullptr;
+    for (const game::Item& m : Catalogue().mineralDataBase.ItemList)
+        if (!NeededLater(m)) {
+            final = &m;
+            break;
+        }
+    ASSERT_TRUE(final);
+    const game::Item& quartz = Mineral("Quartz");
+    ASSERT_NE(final, &quartz);
+    Place(*final);
+    Discover(*final);
+    Frames(10);
+    World().GetSaveControl().Restart();
+    Minerals().AfterResetGame();
+    Discover(quartz);
+    ASSERT_EQ(World().UnlockedMineralList().listSO.front(), &quartz);
+    Place(quartz);
+    Frames(65);
+    EXPECT_EQ(WorkObjectsOf(quartz), 1u);
 }
 
 TEST_F(MineralListControlTest, AResetEmptiesTheList) {
@@ -185,6 +211,20 @@ TEST_F(ElementPanelTest, TwoGiftsInARowShowTheSecondGiftsElements) {
         Touch();
         Frames(30);
     }
+}
+
+TEST_F(ElementPanelTest, ItsCloseIsABreakForAnArmedInterstitial) {
+    services::OfflineAdvertisingService& advertising = *World().hints.advertising;
+    DiscoverMore(4);
+    Elements().AddGiftElementButton();
+    Frames(125); // the adverts have loaded
+    ASSERT_TRUE(advertising.IsReady("Interstitial_Android"));
+    World().hints.interstitialAdsControl->isAdsPlayable = true;
+    Touch();
+    EXPECT_EQ(advertising.ShowingPlacement(), "") << "not before the panel has gone";
+    Frames(30);
+    EXPECT_FALSE(World().lists.newElementsPanel->ActiveSelf());
+    EXPECT_EQ(advertising.ShowingPlacement(), "Interstitial_Android");
 }
 
 } // namespace

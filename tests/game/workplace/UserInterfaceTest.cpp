@@ -187,6 +187,9 @@ TEST_F(UserInterfaceTest, DraggingLiftsTheObjectAndHighlightsWhatLiesUnder) {
     Down({0, -300});
     EXPECT_EQ(RendererOf(&dragged).sortingLayer, "Default");
     EXPECT_EQ(RendererOf(&dragged).sortingOrder, 10);
+    Frames(10); // the lift takes 0.15 s
+    EXPECT_NEAR(dragged.LocalScale().x, 1.05, 1e-4);
+    EXPECT_NEAR(dragged.LocalScale().y, 1.05, 1e-4);
     MoveTo({0, 200});
     EXPECT_TRUE(Highlighted(&target));
     EXPECT_FALSE(dragged.GetComponent<engine::BoxCollider2D>()->Enabled());
