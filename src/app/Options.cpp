@@ -35,6 +35,7 @@ const char* UsageText() {
            "  --script FILE      play the commands in FILE (see docs/scripting.md)\n"
            "  --events           print the event log as JSON lines on standard output\n"
            "  --screenshot FILE  save a PNG picture at the end\n"
+           "  --contact-sheet FILE  save a PNG of every item's picture and stop\n"
            "  --help             show this text\n"
            "  --version          show the version\n";
 }
@@ -87,6 +88,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!value(options.scriptPath)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshotPath)) return std::nullopt;
+        } else if (arg == "--contact-sheet") {
+            if (!value(options.contactSheetPath)) return std::nullopt;
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;

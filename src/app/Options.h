@@ -18,6 +18,7 @@ struct Options {
     std::string scriptPath;
     bool events = false;
     std::string screenshotPath;
+    std::string contactSheetPath; // set: save the sheet of every item's picture and stop
     bool help = false;
     bool version = false;
 };

@@ -9,11 +9,14 @@
 #include "engine/storage/files.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 
 #ifdef DRUSE_HAS_WINDOW
+#include "app/ContactSheet.h"
 #include "app/HeadlessPictures.h"
 #include "app/WindowProgram.h"
+#include "content/catalogue/CatalogueLoader.h"
 #endif
 
 namespace app {
@@ -22,6 +25,29 @@ namespace {
 uint64_t SeedFor(const Options& options) {
     if (options.seedGiven) return options.seed;
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int RunContactSheet(const Options& options, std::ostream& err) {
+#ifdef DRUSE_HAS_WINDOW
+    const char* assets = std::getenv("DRUSE_ASSET_DIR");
+    std::string error;
+    const auto catalogue = content::CatalogueLoader::Load(
+        std::string(assets && *assets ? assets : DRUSE_ASSET_DIR) + "/catalogue", &error);
+    if (!catalogue) {
+        err << "druse: " << error << '\n';
+        return 1;
+    }
+    if (const std::string failed = ContactSheet::Save(*catalogue, options.contactSheetPath);
+        !failed.empty()) {
+        err << "druse: " << failed << '\n';
+        return 1;
+    }
+    return 0;
+#else
+    (void)options;
+    err << "druse: the contact sheet needs the window backend, which this build leaves out\n";
+    return 2;
+#endif
 }
 
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
@@ -121,6 +147,7 @@ int RunProgram(const Options& options, std::ostream& out, std::ostream& err) {
         out << "druse " << DRUSE_VERSION << '\n';
         return 0;
     }
+    if (!options.contactSheetPath.empty()) return RunContactSheet(options, err);
     if (options.headless) return RunHeadless(options, out, err);
 #ifdef DRUSE_HAS_WINDOW
     return WindowProgram(options, out, err).Run();
