@@ -23,6 +23,7 @@
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
 #include "game/encyclopedia/EncyclopediaStorage.h"
 #include "game/shell/ButtonsControl.h"
+#include "game/shell/behaviours/LockedPress.h"
 #include "game/workplace/SFXManager.h"
 #include "scene/GameWorld.h"
 #include "scene/SearchScene.h"
@@ -137,6 +138,9 @@ void EncyclopediaScene::Build(GameWorld& world) {
         auto& button = stone.AddComponent<game::EncyclopediaButton>();
         button.item = item;
         button.unlockedItemList = &world.UnlockedMineralList();
+        auto& locked = stone.AddComponent<game::LockedPress>();
+        locked.shakeTarget = &lock.Object();
+        locked.sFXManager = world.workplace.sfxManager;
         showcase.push_back(&button);
     }
 
@@ -166,8 +170,10 @@ void EncyclopediaScene::Build(GameWorld& world) {
     list.scrollView = &scroll;
     list.grid = &grid;
     list.cellTemplate = kCellTemplate;
+    game::SFXManager* sounds = world.workplace.sfxManager;
     scene.RegisterTemplate(
-        kCellTemplate, [](engine::Scene& s, engine::SceneObject* parent) -> engine::SceneObject& {
+        kCellTemplate,
+        [sounds](engine::Scene& s, engine::SceneObject* parent) -> engine::SceneObject& {
             engine::SceneObject& cell = s.CreateObject("Cell", parent);
             cell.EnsureRect().sizeDelta = {214, 236};
             engine::Image& face = Fill(cell, style::kCell, style::kCornerRadius);
@@ -183,6 +189,9 @@ void EncyclopediaScene::Build(GameWorld& world) {
             item.mineralImage = &picture;
             item.buton = &button;
             item.layoutElement = &cell.AddComponent<engine::LayoutElement>();
+            auto& locked = cell.AddComponent<game::LockedPress>();
+            locked.shakeTarget = &picture.Object();
+            locked.sFXManager = sounds;
             return cell;
         });
     encyclopediaScrollRect = &body.AddComponent<game::EncyclopediaScrollRect>();

@@ -160,6 +160,7 @@ void WorkplaceScene::Build(GameWorld& world) {
     sfxManager->mainButtonClip = cues.mainButton;
     sfxManager->clearButtonClip = cues.clearButton;
     sfxManager->backAndNoButtonClip = cues.backAndNoButton;
+    sfxManager->lockedClip = cues.locked;
 
     // The canvas: a plain ground, then the work area's frame and the work area itself.
     engine::SceneObject& canvas = world.MainCanvas();

@@ -112,6 +112,16 @@ engine::AudioClipRef BackAndNoButton(WhiteNoise& noise) {
     return Finish(s, "backAndNoButton", 0.55f);
 }
 
+// Quiet on purpose: it answers a press that does nothing, and must not sound like an error.
+engine::AudioClipRef Locked(WhiteNoise& noise) {
+    Signal s(0.16);
+    for (int k = 0; k < 2; ++k) {
+        s.AddTone(k * 0.08, 0.07, 260, 210, 1, {0.002, 0.018, 0.02});
+        s.AddNoise(k * 0.08, 0.01, 1800, 1400, 1.0, 0.3, {0.0005, 0.003, 0.004}, noise);
+    }
+    return Finish(s, "locked", 0.3f);
+}
+
 } // namespace
 
 SoundBank SoundBank::SynthesiseCues() {
@@ -128,6 +138,7 @@ SoundBank SoundBank::SynthesiseCues() {
     bank.mainButton = MainButton(noise);
     bank.clearButton = ClearButton(noise);
     bank.backAndNoButton = BackAndNoButton(noise);
+    bank.locked = Locked(noise);
     return bank;
 }
 

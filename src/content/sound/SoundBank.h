@@ -18,9 +18,10 @@ struct SoundBank {
     engine::AudioClipRef mainButton;      // soft whoosh and click of a side panel
     engine::AudioClipRef clearButton;     // brush strokes
     engine::AudioClipRef backAndNoButton; // low click
+    engine::AudioClipRef locked;          // two muted taps: a press on something still locked
     engine::AudioClipRef music;           // the calm loop, null until synthesised
 
-    // The eleven cues; a few milliseconds of work in all.
+    // The cues; a few milliseconds of work in all.
     static SoundBank SynthesiseCues();
     // The cues and the music loop (the loop takes most of the time).
     static SoundBank Synthesise();

@@ -55,5 +55,6 @@ void SFXManager::GiftButtonSound() { Immediate(giftClickClip, "GiftButtonSound")
 void SFXManager::MainButtonSound() { Immediate(mainButtonClip, "MainButtonSound"); }
 void SFXManager::ClearButtonSound() { Immediate(clearButtonClip, "ClearButtonSound"); }
 void SFXManager::BackAndNoButtonSound() { Immediate(backAndNoButtonClip, "BackAndNoButtonSound"); }
+void SFXManager::LockedSound() { Immediate(lockedClip, "LockedSound"); }
 
 } // namespace game

@@ -26,6 +26,7 @@ public:
     engine::AudioClipRef mainButtonClip;
     engine::AudioClipRef clearButtonClip;
     engine::AudioClipRef backAndNoButtonClip;
+    engine::AudioClipRef lockedClip;
     engine::AudioClipRef loopClip; // the clip last given to the source
     // The drag-start cue of the current touch has sounded; kept by the touch input.
     bool isSoundPlayedOnce = false;
@@ -43,6 +44,8 @@ public:
     void MainButtonSound();
     void ClearButtonSound();
     void BackAndNoButtonSound();
+    // A press on something still locked: quiet, so it answers without scolding.
+    void LockedSound();
 
 private:
     void Immediate(const engine::AudioClipRef& clip, std::string_view cue);

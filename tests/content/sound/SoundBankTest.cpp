@@ -61,6 +61,7 @@ const Cue kCues[] = {
     {"mainButton", &SoundBank::mainButton, 0.15, 0.4},
     {"clearButton", &SoundBank::clearButton, 0.25, 0.5},
     {"backAndNoButton", &SoundBank::backAndNoButton, 0.04, 0.12},
+    {"locked", &SoundBank::locked, 0.1, 0.25},
 };
 
 TEST(SoundBankTest, EveryCueHasItsLengthAndNeverClips) {

@@ -2,12 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
 using testing::Script;
+
+// The anchored x of the object at `path` in a dump; NaN when it is not active.
+double AnchoredX(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& object : dump["objects"])
+        if (object["path"] == path) return object["anchoredPosition"][0].get<double>();
+    return std::nan("");
+}
+
+size_t CueCount(const testing::ProgramRun& run, const std::string& cue) {
+    size_t count = 0;
+    for (const auto& event : run.Events("sound"))
+        count += event["cue"] == cue;
+    return count;
+}
 
 TEST(EncyclopediaProgramTest, DiscoveriesComeFirstAfterARestartAndOpenTheirPages) {
     testing::ProgramRunner runner("encyclopedia-order");
@@ -36,6 +51,34 @@ TEST(EncyclopediaProgramTest, DiscoveriesComeFirstAfterARestartAndOpenTheirPages
     EXPECT_EQ(dumps[1]["encyclopedia"]["shown"], false);
     EXPECT_EQ(dumps[2]["descriptionPanel"]["open"], false);
     EXPECT_EQ(dumps[2]["encyclopedia"]["shown"], true);
+    EXPECT_EQ(CueCount(run, "LockedSound"), 0u) << "an open cell answers as a button";
+}
+
+TEST(EncyclopediaProgramTest, ALockedCellOrStoneShakesAndSoundsQuietlyButStaysLocked) {
+    testing::ProgramRunner runner("encyclopedia-locked");
+    const auto run = runner.Run(Script("discovery-start.txt") + Script("encyclopedia-locked.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 4u);
+    const struct {
+        const char* what;
+        std::string lock;
+        double rest;
+        size_t during, after;
+    } cases[] = {
+        {"cell", "OverlayCanvas/Encyclopedia/List/Viewport/Content/Cell/Picture", 0, 0, 1},
+        {"stone", "OverlayCanvas/Encyclopedia/List/Showcase/Diamond/Lock", 0, 2, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(AnchoredX(dumps[c.during], c.lock), c.rest) << c.what << " shakes";
+        EXPECT_EQ(AnchoredX(dumps[c.after], c.lock), c.rest) << c.what << " comes back";
+        EXPECT_EQ(dumps[c.after]["descriptionPanel"]["open"], false) << c.what;
+        EXPECT_EQ(dumps[c.after]["encyclopedia"]["shown"], true) << c.what;
+    }
+    EXPECT_EQ(dumps[3]["encyclopedia"]["rows"][0]["locked"], true);
+    EXPECT_EQ(dumps[3]["encyclopedia"]["showcase"][0]["pressable"], false);
+    EXPECT_EQ(CueCount(run, "LockedSound"), 2u);
+    EXPECT_EQ(CueCount(run, "ButtonSound"), 0u);
 }
 
 TEST(EncyclopediaProgramTest, SidePanelsSwitchDirectlyAndIgnorePressesDuringSlides) {

@@ -1,0 +1,24 @@
+#include "game/shell/behaviours/LockedPress.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/workplace/SFXManager.h"
+
+namespace game {
+
+void LockedPress::Answer() {
+    if (const auto* button = Object().GetComponent<engine::Button>();
+        button && button->IsInteractable())
+        return;
+    engine::Scene& scene = GetScene();
+    // A shake starts from where its target is: one on top of another would leave it astray.
+    if (shakeTarget && !scene.tweens.IsTweening(*shakeTarget))
+        scene.tweens.ShakeAnchoredPosition(*shakeTarget, kShakeTime, {10, 0}, 24, 0, false, true,
+                                           scene.random);
+    if (sFXManager) sFXManager->LockedSound();
+}
+
+void LockedPress::OnClick(const engine::UiPointerEvent&) { Answer(); }
+
+} // namespace game
