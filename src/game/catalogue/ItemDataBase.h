@@ -18,7 +18,7 @@ public:
 
     // Fills GetMergedItem from the ingredients of ItemList, both orders of every pair. Running
     // it again stores the same pairs again.
-    void UpdataId();
+    void UpdataId(); // kept name (docs/names.md)
 
     // A position in this list is the item's catalogue index, which the save file stores.
     std::vector<Item> ItemList;

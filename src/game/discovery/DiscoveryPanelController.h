@@ -52,7 +52,7 @@ public:
     std::vector<const Item*> sulfideMineralList;
 
     void Close();
-    void AchivementCheck();
+    void AchivementCheck(); // kept name (docs/names.md)
     void ElementListShort();
     // Clears isOpening; for an animation event.
     void Open();

@@ -48,7 +48,7 @@ public:
     UnlockedItemList* unlockedMineralList = nullptr;
     UnlockedItemList* unlockedElementList = nullptr;
     ItemDataBase* extraElementsDataBase = nullptr;
-    engine::SceneObject* workPlaceTransfrom = nullptr;
+    engine::SceneObject* workPlaceTransfrom = nullptr; // kept name (docs/names.md)
     // Keyed by object name, kept in the game's collation order.
     std::map<std::string, const Item*, engine::CollationLess> contentList;
     std::vector<const Item*> shortedList;
@@ -63,7 +63,7 @@ public:
     bool firstGiftGiven = false;
     bool secondGiftGiven = false;
     bool thirdGiftGiven = false;
-    bool forthGiftGiven = false;
+    bool forthGiftGiven = false; // kept names, misspelt (docs/names.md)
     bool fifthGiftGiven = false;
     bool sixtyGiftGiven = false;
     bool seventyGiftGiven = false;

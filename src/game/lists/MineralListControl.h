@@ -35,7 +35,7 @@ public:
     std::vector<const Item*> shortedList;
     MineralScrollRect* mineralScrollRect = nullptr;
     std::vector<const Item*> controlList;
-    engine::SceneObject* workPlaceTransfrom = nullptr;
+    engine::SceneObject* workPlaceTransfrom = nullptr; // kept name (docs/names.md)
 
     void Events_AddToList_Merge(MergeControl& mergeControl);
     void Events_AddAward(HintMarketControl& hintMarketControl);

@@ -29,6 +29,8 @@ public:
     static const std::string_view kCreditsText;
 
     SaveControl* saveControl = nullptr;
+    // Kept name: the side panels' controller, the same object as buttonsControl; not a
+    // ButtonGroup (docs/names.md).
     ButtonsControl* buttonGroup = nullptr;
     UserInterface* userInterface = nullptr;
     MineralListControl* mineralListControl = nullptr;

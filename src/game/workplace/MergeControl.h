@@ -55,7 +55,7 @@ public:
     // The midpoint of the two merged objects' anchored positions.
     engine::Vector2 CenterPos() const;
     void DiscoveryPanelOpening();
-    void DestoryMergedItems();
+    void DestoryMergedItems(); // kept name (docs/names.md)
 
 protected:
     void OnStart() override;

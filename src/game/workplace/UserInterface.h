@@ -48,6 +48,7 @@ public:
     engine::ObjectRef<engine::SceneObject> doubleTapObjectForDuplicate;
     engine::ObjectRef<engine::SceneObject> highlightedObject;
     engine::SceneObject* canvas = nullptr;
+    // Kept names: the lists' scroll views here, their list views elsewhere (docs/names.md).
     engine::ScrollView* mineralScrollRect = nullptr;
     engine::ScrollView* elementScrollRect = nullptr;
     engine::Event<UserInterface&> MergeOperation;

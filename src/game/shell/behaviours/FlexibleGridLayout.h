@@ -14,7 +14,7 @@ public:
     enum class FitType { Uniform, Width, Height, FixedRows, FixedColumns };
 
     int32_t rows = 0;
-    int32_t columbs = 0;
+    int32_t columbs = 0; // kept name: the column count (docs/names.md)
     engine::Vector2 cellSize{};
     engine::Vector2 spacing{};
     FitType fitType = FitType::Uniform;
