@@ -33,6 +33,18 @@ struct ProgramRun {
             if (j.contains("dump")) dumps.push_back(j["dump"]);
         return dumps;
     }
+    // The dump a script labelled `dump LABEL`; a test fails when there is not exactly one.
+    nlohmann::json Dump(const std::string& label) const {
+        nlohmann::json found;
+        int count = 0;
+        for (const auto& j : Json())
+            if (j.contains("dump") && j.value("label", "") == label) {
+                found = j["dump"];
+                ++count;
+            }
+        EXPECT_EQ(count, 1) << "dumps labelled '" << label << "'";
+        return found;
+    }
     std::vector<nlohmann::json> Events(const std::string& type) const {
         std::vector<nlohmann::json> events;
         for (const auto& j : Json())

@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -63,6 +65,12 @@ double Num(const ScriptRunner::Line& line, size_t index) {
     double v = 0;
     ParseNumber(line.args.at(index), v);
     return v;
+}
+
+bool IsLabel(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+    });
 }
 
 std::string CheckNone(const ScriptRunner::Line& line) {
@@ -264,7 +272,20 @@ void ScriptRunner::AddBuiltins() {
                                return std::string();
                            }});
     AddCommand("quit", simple([this] { quit_ = true; }));
-    AddCommand("dump", simple([this] { out_ << session_.Dump().dump() << '\n' << std::flush; }));
+    // A label names the dump in the output, so readers need not count dump lines.
+    AddCommand("dump", {[](const Line& l) {
+                            if (l.args.size() > 1) return std::string("takes at most one label");
+                            if (!l.args.empty() && !IsLabel(l.args[0]))
+                                return std::string("label may hold only letters, digits, "
+                                                   "'-', '_' and '.'");
+                            return std::string();
+                        },
+                        [this](const Line& l) {
+                            nlohmann::json dump = session_.Dump();
+                            if (!l.args.empty()) dump["label"] = l.args[0];
+                            out_ << dump.dump() << '\n' << std::flush;
+                            return std::string();
+                        }});
 }
 
 bool ScriptRunner::Load(const std::string& text, std::string& error) {

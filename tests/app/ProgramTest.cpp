@@ -8,7 +8,7 @@ TEST(ProgramTest, AScriptRunsEndToEndAndDumpsTheState) {
     testing::ProgramRunner runner("end-to-end");
     const auto run = runner.Run("# a comment line\n"
                                 "frames 3\n"
-                                "dump\n"
+                                "dump start\n"
                                 "wait 0.5\n"
                                 "tap 360 640\n"
                                 "drag 100 100 300 300 0.1\n"
@@ -16,23 +16,23 @@ TEST(ProgramTest, AScriptRunsEndToEndAndDumpsTheState) {
                                 "click Canvas\n"
                                 "pause\nresume\nfocus-lost\nfocus-gained\n"
                                 "clock 3600\n"
-                                "dump\n"
+                                "dump played\n"
                                 "restart\n"
-                                "dump\n"
+                                "dump restarted\n"
                                 "quit\n"
-                                "dump\n");
+                                "dump after-quit\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u) << "nothing runs after quit";
-    EXPECT_EQ(dumps[0]["frame"], 3) << "a script runs only the frames it asks for";
-    EXPECT_NEAR(dumps[0]["time"].get<double>(), 3 / 60.0, 1e-9);
+    ASSERT_EQ(run.Dumps().size(), 3u) << "nothing runs after quit";
+    const auto start = run.Dump("start");
+    EXPECT_EQ(start["frame"], 3) << "a script runs only the frames it asks for";
+    EXPECT_NEAR(start["time"].get<double>(), 3 / 60.0, 1e-9);
     // 3 + 30 (wait) + 2 (tap) + 8 (drag: down, 6 moves, up) + 14 (hold: down, 12, up)
     // + 2 (click) + 4 (pause, resume, focus) frames after the first dump.
-    EXPECT_EQ(dumps[1]["frame"], 3 + 30 + 2 + 8 + 14 + 2 + 4);
-    EXPECT_EQ(dumps[2]["frame"], 0) << "a restart starts the scene anew";
+    EXPECT_EQ(run.Dump("played")["frame"], 3 + 30 + 2 + 8 + 14 + 2 + 4);
+    EXPECT_EQ(run.Dump("restarted")["frame"], 0) << "a restart starts the scene anew";
     bool canvasListed = false;
     std::string hintsLabel;
-    for (const auto& object : dumps[0]["objects"]) {
+    for (const auto& object : start["objects"]) {
         if (object["path"] == "Canvas") canvasListed = object["active"].get<bool>();
         if (object.contains("text") &&
             object["path"].get<std::string>().rfind("Canvas/ButtonBar/HintsButton", 0) == 0)
@@ -54,6 +54,8 @@ TEST(ProgramTest, BadScriptsStopWithAMessageNamingTheLine) {
         {"frames -2\n", "script line 1: frames needs a number of zero or more"},
         {"\n\nclick Nowhere/AtAll\n", "script line 3: no object at 'Nowhere/AtAll'"},
         {"up\n", "script line 1: up without a finger down"},
+        {"dump a b\n", "script line 1: dump takes at most one label"},
+        {"dump \"a b\"\n", "script line 1: dump label may hold only"},
     };
     for (const auto& c : cases) {
         testing::ProgramRunner runner("bad");
