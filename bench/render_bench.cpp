@@ -4,10 +4,10 @@
 // case measures that first frame.
 #include "backends/headless/RecordingAudioDevice.h"
 #include "backends/headless/SimulatedWallClock.h"
+#include "backends/platform/SdlAssetReader.h"
 #include "backends/sdl/OffscreenRenderer.h"
 #include "backends/sdl/SdlLibrary.h"
 #include "backends/sdl/TtfFonts.h"
-#include "backends/sdl/fontfiles.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/SpriteRenderer.h"
@@ -47,15 +47,6 @@ engine::SpriteRef Tile(int index) {
     return sprite;
 }
 
-std::string FontFolder() {
-#ifdef DRUSE_BUILT_FONT_DIR
-    return DRUSE_BUILT_FONT_DIR;
-#else
-    std::string error;
-    return backends::FindFontFolder(error).value_or("");
-#endif
-}
-
 struct Drawing {
     std::unique_ptr<backends::SdlLibrary> library;
     std::unique_ptr<backends::TtfFonts> fonts;
@@ -65,7 +56,8 @@ struct Drawing {
     Drawing() {
         std::string error;
         library = backends::SdlLibrary::Start(backends::SdlLibrary::Video::Offscreen, error);
-        if (library) fonts = backends::TtfFonts::Load(FontFolder(), error);
+        if (library)
+            fonts = backends::TtfFonts::Load(backends::SdlAssetReader(DRUSE_BUILT_ASSETS), error);
         if (!fonts) {
             std::fprintf(stderr, "render_bench: %s\n", error.c_str());
             std::exit(1);

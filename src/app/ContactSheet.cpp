@@ -2,7 +2,6 @@
 
 #include "backends/sdl/SdlLibrary.h"
 #include "backends/sdl/TtfFonts.h"
-#include "backends/sdl/fontfiles.h"
 #include "backends/sdl/pngfile.h"
 #include "content/catalogue/Catalogue.h"
 
@@ -47,13 +46,12 @@ void DrawName(SDL_Surface* sheet, TTF_Font* font, const std::string& name, int x
 
 } // namespace
 
-std::string ContactSheet::Save(const content::Catalogue& catalogue, const std::string& path) {
+std::string ContactSheet::Save(const content::Catalogue& catalogue,
+                               const engine::AssetReader& assets, const std::string& path) {
     std::string error;
-    const auto folder = backends::FindFontFolder(error);
-    if (!folder) return error;
     const auto library = backends::SdlLibrary::Start(backends::SdlLibrary::Video::Offscreen, error);
     if (!library) return error;
-    const auto fonts = backends::TtfFonts::Load(*folder, error);
+    const auto fonts = backends::TtfFonts::Load(assets, error);
     if (!fonts) return error;
 
     std::vector<const game::Item*> items;

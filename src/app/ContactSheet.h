@@ -6,6 +6,10 @@ namespace content {
 class Catalogue;
 }
 
+namespace engine {
+class AssetReader;
+}
+
 namespace app {
 
 // One picture of every item of the catalogue, element tiles first, each with its name below,
@@ -19,7 +23,8 @@ public:
     static constexpr int kCellHeight = kPictureSize + 26; // the picture and its name
 
     // Returns an error text, empty when saved. Needs no display.
-    static std::string Save(const content::Catalogue& catalogue, const std::string& path);
+    static std::string Save(const content::Catalogue& catalogue, const engine::AssetReader& assets,
+                            const std::string& path);
 };
 
 } // namespace app

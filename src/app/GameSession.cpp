@@ -2,6 +2,7 @@
 
 #include "backends/headless/RecordingHapticDevice.h"
 #include "backends/headless/RecordingTextInputDevice.h"
+#include "backends/platform/SdlAssetReader.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/catalogue/CatalogueLoader.h"
 #include "engine/core/Scene.h"
@@ -11,23 +12,17 @@
 #include "scene/GameWorld.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace app {
 
 namespace {
 
-std::string AssetDir() {
-    const char* overridden = std::getenv("DRUSE_ASSET_DIR");
-    return overridden && *overridden ? overridden : DRUSE_ASSET_DIR;
-}
-
 // The catalogue never changes while the program runs, so every session of the process shares
 // one copy; a load that failed stays failed with its message.
-content::Catalogue* SharedCatalogue(std::string* error) {
+content::Catalogue* SharedCatalogue(const engine::AssetReader& assets, std::string* error) {
     static std::string loadError;
     static std::unique_ptr<content::Catalogue> catalogue =
-        content::CatalogueLoader::Load(AssetDir() + "/catalogue", &loadError);
+        content::CatalogueLoader::Load(assets, "catalogue", &loadError);
     if (!catalogue) *error = loadError;
     return catalogue.get();
 }
@@ -38,6 +33,11 @@ GameSession::GameSession(Config config, engine::AudioDevice& audio, engine::Wall
                          engine::TextMeasurer& text, engine::HapticDevice* haptics,
                          engine::TextInputDevice* textInput)
     : config_(std::move(config)), audio_(audio), clock_(clock), text_(text) {
+    if (!config_.assets) {
+        ownAssets_ = std::make_unique<backends::SdlAssetReader>(
+            backends::SdlAssetReader::ForThisProgram(DRUSE_INSTALLED_ASSETS));
+        config_.assets = ownAssets_.get();
+    }
     if (!haptics) {
         ownHaptics_ = std::make_unique<backends::RecordingHapticDevice>();
         haptics = ownHaptics_.get();
@@ -57,7 +57,7 @@ GameSession::~GameSession() { TearDown(); }
 
 bool GameSession::Start() {
     std::string catalogueError;
-    content::Catalogue* catalogue = SharedCatalogue(&catalogueError);
+    content::Catalogue* catalogue = SharedCatalogue(*config_.assets, &catalogueError);
     if (!catalogue) {
         log_.Error("cannot load the catalogue: " + catalogueError);
         return false;
@@ -72,7 +72,7 @@ bool GameSession::Start() {
         config_.seed);
     scene_->camera.SetScreen(config_.width, config_.height);
     world_ = std::make_unique<scene::GameWorld>(
-        *scene_, *catalogue, scene::GameWorld::Devices{AssetDir(), haptics_, textInput_});
+        *scene_, *catalogue, scene::GameWorld::Devices{config_.assets, haptics_, textInput_});
     scene_->Load();
     quitDone_ = false;
     return true;

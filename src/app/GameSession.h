@@ -14,6 +14,7 @@
 #include <string>
 
 namespace engine {
+class AssetReader;
 class HapticDevice;
 class PreferenceStore;
 class TextInputDevice;
@@ -35,6 +36,8 @@ public:
         uint64_t seed = 0;
         int width = 720;
         int height = 1280;
+        // The game's bundled files; null reads the running program's own.
+        const engine::AssetReader* assets = nullptr;
     };
 
     // Without a haptic or text-input device the session records what the game asks of them,
@@ -72,6 +75,7 @@ private:
     engine::AudioDevice& audio_;
     engine::WallClock& clock_;
     engine::TextMeasurer& text_;
+    std::unique_ptr<engine::AssetReader> ownAssets_;
     std::unique_ptr<engine::HapticDevice> ownHaptics_;
     std::unique_ptr<engine::TextInputDevice> ownTextInput_;
     engine::HapticDevice* haptics_;

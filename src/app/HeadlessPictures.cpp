@@ -4,7 +4,6 @@
 #include "backends/sdl/SdlLibrary.h"
 #include "backends/sdl/TtfFonts.h"
 #include "backends/sdl/TtfTextMeasurer.h"
-#include "backends/sdl/fontfiles.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawListBuilder.h"
 
@@ -22,13 +21,11 @@ HeadlessPictures::~HeadlessPictures() {
     library_.reset();
 }
 
-bool HeadlessPictures::Open(std::string& error) {
+bool HeadlessPictures::Open(const engine::AssetReader& assets, std::string& error) {
     if (IsOpen()) return true;
-    const auto folder = backends::FindFontFolder(error);
-    if (!folder) return false;
     library_ = backends::SdlLibrary::Start(backends::SdlLibrary::Video::Offscreen, error);
     if (!library_) return false;
-    fonts_ = backends::TtfFonts::Load(*folder, error);
+    fonts_ = backends::TtfFonts::Load(assets, error);
     if (!fonts_) return false;
     text_ = std::make_unique<backends::TtfTextMeasurer>(*fonts_);
     return true;

@@ -6,8 +6,9 @@
 #include <string>
 
 namespace engine {
+class AssetReader;
 class Scene;
-}
+} // namespace engine
 
 namespace backends {
 class OffscreenRenderer;
@@ -27,7 +28,7 @@ public:
     ~HeadlessPictures();
 
     // False with `error` (naming where the fonts were looked for) when it cannot.
-    bool Open(std::string& error);
+    bool Open(const engine::AssetReader& assets, std::string& error);
     bool IsOpen() const { return fonts_ != nullptr; }
     // The font measurer; only once open.
     engine::TextMeasurer& Text();

@@ -6,6 +6,7 @@
 #include "app/screenshot.h"
 #include "backends/headless/RecordingAudioDevice.h"
 #include "backends/headless/SimulatedWallClock.h"
+#include "backends/platform/SdlAssetReader.h"
 #include "engine/storage/files.h"
 
 #include <chrono>
@@ -27,17 +28,15 @@ uint64_t SeedFor(const Options& options) {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-int RunContactSheet(const Options& options, std::ostream& err) {
+int RunContactSheet(const Options& options, const engine::AssetReader& assets, std::ostream& err) {
 #ifdef DRUSE_HAS_WINDOW
-    const char* assets = std::getenv("DRUSE_ASSET_DIR");
     std::string error;
-    const auto catalogue = content::CatalogueLoader::Load(
-        std::string(assets && *assets ? assets : DRUSE_ASSET_DIR) + "/catalogue", &error);
+    const auto catalogue = content::CatalogueLoader::Load(assets, "catalogue", &error);
     if (!catalogue) {
         err << "druse: " << error << '\n';
         return 1;
     }
-    if (const std::string failed = ContactSheet::Save(*catalogue, options.contactSheetPath);
+    if (const std::string failed = ContactSheet::Save(*catalogue, assets, options.contactSheetPath);
         !failed.empty()) {
         err << "druse: " << failed << '\n';
         return 1;
@@ -45,12 +44,14 @@ int RunContactSheet(const Options& options, std::ostream& err) {
     return 0;
 #else
     (void)options;
+    (void)assets;
     err << "druse: the contact sheet needs the window backend, which this build leaves out\n";
     return 2;
 #endif
 }
 
-int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+int RunHeadless(const Options& options, const engine::AssetReader& assets, std::ostream& out,
+                std::ostream& err) {
     std::string scriptText;
     if (!options.scriptPath.empty()) {
         auto text = engine::ReadWholeFile(options.scriptPath);
@@ -67,7 +68,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     HeadlessPictures pictures;
     if (takesPictures) {
         std::string error;
-        if (!pictures.Open(error)) {
+        if (!pictures.Open(assets, error)) {
             err << "druse: " << error << '\n';
             return 1;
         }
@@ -88,7 +89,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     engine::TextMeasurer& text = fixedText;
 #endif
     GameSession session({options.dataDir.empty() ? DefaultDataDir() : options.dataDir,
-                         SeedFor(options), options.width, options.height},
+                         SeedFor(options), options.width, options.height, &assets},
                         audio, clock, text);
     if (options.events) session.PrintEventsTo(out);
     // Warnings and errors also reach standard error, so a failed start says why on the console.
@@ -147,10 +148,12 @@ int RunProgram(const Options& options, std::ostream& out, std::ostream& err) {
         out << "druse " << DRUSE_VERSION << '\n';
         return 0;
     }
-    if (!options.contactSheetPath.empty()) return RunContactSheet(options, err);
-    if (options.headless) return RunHeadless(options, out, err);
+    const backends::SdlAssetReader assets =
+        backends::SdlAssetReader::ForThisProgram(DRUSE_INSTALLED_ASSETS);
+    if (!options.contactSheetPath.empty()) return RunContactSheet(options, assets, err);
+    if (options.headless) return RunHeadless(options, assets, out, err);
 #ifdef DRUSE_HAS_WINDOW
-    return WindowProgram(options, out, err).Run();
+    return WindowProgram(options, assets, out, err).Run();
 #else
     err << "druse: this build has no window; run with --headless\n";
     return 2;

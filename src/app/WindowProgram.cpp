@@ -12,7 +12,6 @@
 #include "backends/sdl/SdlWindow.h"
 #include "backends/sdl/TtfFonts.h"
 #include "backends/sdl/TtfTextMeasurer.h"
-#include "backends/sdl/fontfiles.h"
 #include "backends/sdl/pngfile.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawListBuilder.h"
@@ -37,8 +36,9 @@ uint64_t SeedFor(const Options& options) {
 }
 } // namespace
 
-WindowProgram::WindowProgram(const Options& options, std::ostream& out, std::ostream& err)
-    : options_(options), out_(out), err_(err) {}
+WindowProgram::WindowProgram(const Options& options, const engine::AssetReader& assets,
+                             std::ostream& out, std::ostream& err)
+    : options_(options), assets_(assets), out_(out), err_(err) {}
 
 WindowProgram::~WindowProgram() {
     // The game first, then what it played and drew with, then SDL itself.
@@ -55,10 +55,8 @@ WindowProgram::~WindowProgram() {
 
 int WindowProgram::Open() {
     std::string error;
-    const auto fontFolder = backends::FindFontFolder(error);
-    if (fontFolder)
-        library_ = backends::SdlLibrary::Start(backends::SdlLibrary::Video::Display, error);
-    if (library_) fonts_ = backends::TtfFonts::Load(*fontFolder, error);
+    library_ = backends::SdlLibrary::Start(backends::SdlLibrary::Video::Display, error);
+    if (library_) fonts_ = backends::TtfFonts::Load(assets_, error);
     if (fonts_)
         window_ = backends::SdlWindow::Open(
             {"Druse", options_.width, options_.height, options_.fullscreen}, error);
@@ -75,7 +73,7 @@ int WindowProgram::Open() {
     window_->PixelSize(width, height);
     session_ = std::make_unique<GameSession>(
         GameSession::Config{options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir,
-                            SeedFor(options_), width, height},
+                            SeedFor(options_), width, height, &assets_},
         *audio_, clock_, *text_, haptics_.get(), textInput_.get());
     if (options_.events) {
         session_->PrintEventsTo(out_);

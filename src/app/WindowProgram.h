@@ -9,6 +9,10 @@
 #include <ostream>
 #include <string>
 
+namespace engine {
+class AssetReader;
+}
+
 namespace backends {
 class SdlAudioDevice;
 class SdlHapticDevice;
@@ -29,7 +33,8 @@ class GameSession;
 // drives a headless run; the window then stays open for play unless the script quits.
 class WindowProgram {
 public:
-    WindowProgram(const Options& options, std::ostream& out, std::ostream& err);
+    WindowProgram(const Options& options, const engine::AssetReader& assets, std::ostream& out,
+                  std::ostream& err);
     ~WindowProgram();
     WindowProgram(const WindowProgram&) = delete;
     WindowProgram& operator=(const WindowProgram&) = delete;
@@ -52,6 +57,7 @@ private:
     std::string Screenshot(const std::string& path);
 
     const Options options_;
+    const engine::AssetReader& assets_;
     std::ostream& out_;
     std::ostream& err_;
 

@@ -1,6 +1,9 @@
 #include "app/Options.h"
 #include "app/Program.h"
 
+// On Android this renames main to SDL_main, which SDL's activity calls in libmain.so.
+#include <SDL_main.h>
+
 #include <iostream>
 
 int main(int argc, char** argv) {

@@ -5,6 +5,8 @@
 #include "engine/render/Canvas.h"
 #include "game/catalogue/SaveControl.h"
 
+#include <cassert>
+
 namespace scene {
 
 namespace {
@@ -21,6 +23,7 @@ engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name,
 
 GameWorld::GameWorld(engine::Scene& scene, content::Catalogue& catalogue, Devices devices)
     : scene_(scene), catalogue_(catalogue), devices_(std::move(devices)) {
+    assert(devices_.assets && "the scene reads its icons and settings from the assets");
     // The game manager is the first root: the element list on it restores progress before any
     // other component is created.
     BuildProgress();

@@ -15,6 +15,7 @@
 #include <string>
 
 namespace engine {
+class AssetReader;
 class HapticDevice;
 class Scene;
 class SceneObject;
@@ -39,7 +40,7 @@ public:
     // outlive it.
     // What the platform lends the scene's services besides the engine's own pieces.
     struct Devices {
-        std::string assetDir; // icons and other files the scene reads, without a trailing slash
+        const engine::AssetReader* assets = nullptr; // icons and settings the scene reads
         engine::HapticDevice* haptics = nullptr;
         engine::TextInputDevice* textInput = nullptr;
     };
@@ -54,7 +55,7 @@ public:
     game::UnlockedItemList& UnlockedMineralList() { return unlockedMineralList_; }
     game::SaveControl& GetSaveControl() const { return *saveControl_; }
     engine::SceneObject& GameManager() const { return *gameManager_; }
-    const std::string& AssetDir() const { return devices_.assetDir; }
+    const engine::AssetReader& Assets() const { return *devices_.assets; }
     engine::HapticDevice* Haptics() const { return devices_.haptics; }
     engine::TextInputDevice* TextInput() const { return devices_.textInput; }
 

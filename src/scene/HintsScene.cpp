@@ -3,7 +3,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/storage/files.h"
+#include "engine/storage/AssetReader.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,7 +37,7 @@ namespace {
 
 // The game's registration at the advertising service lives in the assets, beside the game's
 // other data, so that a release can carry its own without a rebuild.
-constexpr const char* kAdvertisingSettings = "/advertising.json";
+constexpr const char* kAdvertisingSettings = "advertising.json";
 constexpr const char* kAdvertisingPlatform = "Android";
 // Seconds of one interstitial pacing period.
 constexpr float kInterstitialPeriod = 120;
@@ -104,11 +104,12 @@ MineralFacts(const content::Catalogue& catalogue) {
 // The game id from the advertising settings; empty (and logged) when they cannot be read, which
 // leaves the service uninitialised and every advert unready.
 std::string AdvertisingGameId(const GameWorld& world) {
-    const std::string path = world.AssetDir() + kAdvertisingSettings;
+    const std::string path = world.Assets().Where(kAdvertisingSettings);
     engine::Log& log = world.GetScene().GetLog();
-    const std::optional<std::string> text = engine::ReadWholeFile(path);
+    std::string why;
+    const std::optional<std::string> text = world.Assets().Read(kAdvertisingSettings, &why);
     if (!text) {
-        log.Error("cannot read the advertising settings " + path);
+        log.Error("cannot read the advertising settings: " + why);
         return "";
     }
     const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);

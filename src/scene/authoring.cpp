@@ -108,7 +108,7 @@ engine::Button& CaptionButton(engine::Scene& scene, engine::SceneObject& object,
 }
 
 engine::SpriteRef Icon(const GameWorld& world, const std::string& name, const std::string& part) {
-    engine::SpriteRef icon = content::LoadIcon(world.AssetDir(), name);
+    engine::SpriteRef icon = content::LoadIcon(world.Assets(), name);
     if (!icon) world.GetScene().GetLog().Warning(part + ": the icon \"" + name + "\" is missing");
     return icon;
 }

@@ -121,29 +121,32 @@ TEST_F(ScreenshotProgramTest, TheScriptCommandSavesPicturesAndReportsWhatGoesWro
 }
 
 TEST_F(ScreenshotProgramTest, AMissingFontStopsStartUpNamingWhereItLooked) {
-    // A copy of the program with no fonts beside it.
+    // A copy of the program with no assets beside it, and a copy of the assets without fonts.
     fs::create_directories(folder / "bin");
     const fs::path copy = folder / "bin" / "druse";
     fs::copy_file(DRUSE_BINARY, copy);
-    const std::string builtFonts = (fs::path(DRUSE_BINARY).parent_path() / "fonts").string();
-    const std::string empty = (folder / "nofonts").string();
+    const fs::path noFonts = folder / "nofonts";
+    fs::copy(DRUSE_BUILT_ASSETS, noFonts, fs::copy_options::recursive);
+    fs::remove_all(noFonts / "fonts");
     const std::string shot = " --screenshot '" + (folder / "a.png").string() + "'";
-    const std::string looked = "cannot find the fonts DejaVuSans.ttf and DejaVuSans-Bold.ttf; "
-                               "looked in " +
-                               (folder / "bin" / "fonts").string() + " and ";
+    const std::string fontMissing = "cannot find the font DejaVu Sans: cannot read " +
+                                    (noFonts / "fonts" / "DejaVuSans.ttf").string();
+    const std::string useNoFonts = "DRUSE_ASSET_DIR='" + noFonts.string() + "'";
     struct Case {
         std::string args, environment;
         bool starts;
         std::string message;
     };
     const Case cases[] = {
-        {"--headless" + shot, "DRUSE_FONT_DIR='" + empty + "'", false,
-         looked + empty + " (DRUSE_FONT_DIR)"},
-        {"--headless" + shot, "DRUSE_FONT_DIR=", false, looked + "DRUSE_FONT_DIR (not set)"},
-        {"--script '" + Script("quit\n") + "'", "SDL_VIDEODRIVER=offscreen DRUSE_FONT_DIR=", false,
-         looked + "DRUSE_FONT_DIR (not set)"}, // the window too
-        {"--headless" + shot, "DRUSE_FONT_DIR='" + builtFonts + "'", true, ""},
-        {"--headless", "DRUSE_FONT_DIR=", true, ""}, // no pictures, no fonts needed
+        {"--headless" + shot, useNoFonts, false, fontMissing},
+        {"--script '" + Script("quit\n") + "'", "SDL_VIDEODRIVER=offscreen " + useNoFonts, false,
+         fontMissing}, // the window too
+        {"--headless" + shot, "DRUSE_ASSET_DIR=", false,
+         "no asset folder at " + (folder / "bin" / "assets").string() + " or " +
+             (folder / "bin").string() + "/../share/druse/assets"},
+        {"--headless" + shot, std::string("DRUSE_ASSET_DIR='") + DRUSE_BUILT_ASSETS + "'", true,
+         ""},
+        {"--headless", useNoFonts, true, ""}, // no pictures, no fonts needed
     };
     for (const Case& c : cases) {
         const Result result = Run(c.args, c.environment, copy.string());

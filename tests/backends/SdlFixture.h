@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/platform/SdlAssetReader.h"
 #include "backends/sdl/OffscreenRenderer.h"
 #include "backends/sdl/SdlLibrary.h"
 #include "backends/sdl/TtfFonts.h"
@@ -16,7 +17,7 @@
 
 namespace testing {
 
-// SDL on its offscreen driver with the fonts copied beside the program, and a software
+// SDL on its offscreen driver with the fonts gathered beside the program, and a software
 // renderer drawing into memory; the log is captured.
 class SdlFixture : public Test {
 protected:
@@ -24,15 +25,11 @@ protected:
         int r, g, b;
     };
 
-    static std::string FontFolder() {
-        return (std::filesystem::path(DRUSE_BINARY).parent_path() / "fonts").string();
-    }
-
     void SetUp() override {
         std::string error;
         library = backends::SdlLibrary::Start(backends::SdlLibrary::Video::Offscreen, error);
         ASSERT_TRUE(library) << error;
-        fonts = backends::TtfFonts::Load(FontFolder(), error);
+        fonts = backends::TtfFonts::Load(backends::SdlAssetReader(DRUSE_BUILT_ASSETS), error);
         ASSERT_TRUE(fonts) << error;
         log.AddListener(
             [this](engine::LogLevel, const std::string& line) { logLines.push_back(line); });

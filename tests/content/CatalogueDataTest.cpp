@@ -1,3 +1,4 @@
+#include "backends/platform/SdlAssetReader.h"
 #include "content/catalogue/CatalogueLoader.h"
 #include "content/catalogue/progression.h"
 
@@ -11,8 +12,8 @@ namespace {
 // The catalogue the game ships: it must load, and the game must be playable to its end on it.
 TEST(CatalogueDataTest, TheShippedCatalogueLoadsAndCanBePlayedThrough) {
     std::string error;
-    const auto catalogue =
-        content::CatalogueLoader::Load(std::string(DRUSE_ASSET_DIR) + "/catalogue", &error);
+    const auto catalogue = content::CatalogueLoader::Load(
+        backends::SdlAssetReader(DRUSE_SOURCE_ASSETS), "catalogue", &error);
     ASSERT_TRUE(catalogue) << error;
 
     const auto report = content::CheckProgression(*catalogue);

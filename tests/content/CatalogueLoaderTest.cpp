@@ -1,4 +1,5 @@
 #include "content/catalogue/CatalogueLoader.h"
+#include "backends/platform/SdlAssetReader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -87,7 +88,9 @@ protected:
         write("minerals.json",
               files.mineralsText.empty() ? files.minerals.dump(2) : files.mineralsText);
         if (!files.withoutAchievements) write("achievements.json", files.achievements.dump(2));
-        return content::CatalogueLoader::Load(folder, rules, error);
+        const backends::SdlAssetReader assets(std::filesystem::path(folder).parent_path());
+        return content::CatalogueLoader::Load(
+            assets, std::filesystem::path(folder).filename().string(), rules, error);
     }
 
     content::CatalogueLoader::Rules rules{2, 1, 2, 2};

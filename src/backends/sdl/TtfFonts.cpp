@@ -1,7 +1,6 @@
 #include "backends/sdl/TtfFonts.h"
 
-#include "backends/sdl/fontfiles.h"
-#include "engine/storage/files.h"
+#include "engine/storage/AssetReader.h"
 
 #include <SDL_ttf.h>
 
@@ -24,14 +23,15 @@ TTF_Font* Open(const std::string& bytes, int pixelSize) {
 }
 } // namespace
 
-std::unique_ptr<TtfFonts> TtfFonts::Load(const std::string& folder, std::string& error) {
+std::unique_ptr<TtfFonts> TtfFonts::Load(const engine::AssetReader& assets, std::string& error) {
     std::unique_ptr<TtfFonts> fonts(new TtfFonts());
     for (auto [file, bytes] :
-         {std::pair{kRegularFontFile, &fonts->regular_}, std::pair{kBoldFontFile, &fonts->bold_}}) {
-        const std::string path = folder + "/" + file;
-        auto read = engine::ReadWholeFile(path);
+         {std::pair{kRegularFile, &fonts->regular_}, std::pair{kBoldFile, &fonts->bold_}}) {
+        const std::string path = assets.Where(file);
+        std::string why;
+        auto read = assets.Read(file, &why);
         if (!read) {
-            error = "cannot read the font " + path;
+            error = "cannot find the font DejaVu Sans: " + why;
             return nullptr;
         }
         *bytes = std::move(*read);

@@ -7,17 +7,23 @@
 
 typedef struct _TTF_Font TTF_Font;
 
+namespace engine {
+class AssetReader;
+}
+
 namespace backends {
 
 // The game's two typefaces, regular and bold (italic is the font engine's slant), read once
-// from the font folder and opened at whatever pixel sizes are drawn. Needs SdlLibrary.
+// from the assets and opened at whatever pixel sizes are drawn. Needs SdlLibrary.
 class TtfFonts {
 public:
     static constexpr int kMaxPixelSize = 512;
+    static constexpr const char* kRegularFile = "fonts/DejaVuSans.ttf";
+    static constexpr const char* kBoldFile = "fonts/DejaVuSans-Bold.ttf";
 
-    // Reads both font files from `folder`; nothing, with `error` naming the file, when a file
+    // Reads both font files; nothing, with `error` naming where a file was looked for, when it
     // is missing or is not a font.
-    static std::unique_ptr<TtfFonts> Load(const std::string& folder, std::string& error);
+    static std::unique_ptr<TtfFonts> Load(const engine::AssetReader& assets, std::string& error);
     ~TtfFonts();
     TtfFonts(const TtfFonts&) = delete;
     TtfFonts& operator=(const TtfFonts&) = delete;

@@ -1,6 +1,6 @@
 #include "content/art/Icons.h"
 
-#include "engine/storage/files.h"
+#include "engine/storage/AssetReader.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,11 +8,11 @@
 
 namespace content {
 
-engine::SpriteRef LoadIcon(const std::string& assetDir, const std::string& name) {
+engine::SpriteRef LoadIcon(const engine::AssetReader& assets, const std::string& name) {
     assert(!name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
     }) && "icon names are lower-case words joined by '-'");
-    auto text = engine::ReadWholeFile(assetDir + "/icons/" + name + ".svg");
+    auto text = assets.Read("icons/" + name + ".svg");
     if (!text || text->find("<svg") == std::string::npos) return nullptr;
     return std::make_shared<const engine::Sprite>(
         engine::Sprite{"icon:" + name, {64, 64}, std::move(*text)});

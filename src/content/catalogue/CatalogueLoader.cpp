@@ -1,7 +1,7 @@
 #include "content/catalogue/CatalogueLoader.h"
 
 #include "content/art/ItemPictures.h"
-#include "engine/storage/files.h"
+#include "engine/storage/AssetReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -122,8 +122,10 @@ struct PendingRecord {
 
 class Reader {
 public:
-    Reader(std::string folder, const CatalogueLoader::Rules& rules)
-        : folder_(std::move(folder)), rules_(rules), catalogue_(std::make_unique<Catalogue>()) {}
+    Reader(const engine::AssetReader& assets, std::string folder,
+           const CatalogueLoader::Rules& rules)
+        : assets_(assets), folder_(std::move(folder)), rules_(rules),
+          catalogue_(std::make_unique<Catalogue>()) {}
 
     std::unique_ptr<Catalogue> Run() {
         ReadItems("elements.json", "elements", Kind::Element, catalogue_->elementDataBase);
@@ -137,9 +139,9 @@ public:
 
 private:
     json ReadFile(const std::string& file) const {
-        const std::string path = folder_ + "/" + file;
-        const std::optional<std::string> text = engine::ReadWholeFile(path);
-        if (!text) Fail(file + ": cannot read " + path);
+        std::string why;
+        const std::optional<std::string> text = assets_.Read(folder_ + "/" + file, &why);
+        if (!text) Fail(file + ": " + why);
         try {
             return json::parse(*text);
         } catch (const json::parse_error& e) {
@@ -407,6 +409,7 @@ private:
         }
     }
 
+    const engine::AssetReader& assets_;
     std::string folder_;
     CatalogueLoader::Rules rules_;
     std::unique_ptr<Catalogue> catalogue_;
@@ -417,14 +420,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<Catalogue> CatalogueLoader::Load(const std::string& folder, std::string* error) {
-    return Load(folder, Rules{}, error);
+std::unique_ptr<Catalogue> CatalogueLoader::Load(const engine::AssetReader& assets,
+                                                 const std::string& folder, std::string* error) {
+    return Load(assets, folder, Rules{}, error);
 }
 
-std::unique_ptr<Catalogue> CatalogueLoader::Load(const std::string& folder, const Rules& rules,
+std::unique_ptr<Catalogue> CatalogueLoader::Load(const engine::AssetReader& assets,
+                                                 const std::string& folder, const Rules& rules,
                                                  std::string* error) {
     try {
-        return Reader(folder, rules).Run();
+        return Reader(assets, folder, rules).Run();
     } catch (const LoadFailure& failure) {
         if (error) *error = failure.message;
     } catch (const json::exception& e) {

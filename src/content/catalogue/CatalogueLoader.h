@@ -6,11 +6,15 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class AssetReader;
+}
+
 namespace content {
 
 // Reads elements.json, extra_elements.json, minerals.json and achievements.json from one
-// folder and checks every record before the game may use any of it. Item pictures are made
-// here from each record's "displayUI".
+// folder of the assets and checks every record before the game may use any of it. Item pictures are
+// made here from each record's "displayUI".
 class CatalogueLoader {
 public:
     // How much data the game needs.
@@ -22,8 +26,10 @@ public:
     };
 
     // The catalogue, or null with `error` naming the file, the record and the field at fault.
-    static std::unique_ptr<Catalogue> Load(const std::string& folder, std::string* error);
-    static std::unique_ptr<Catalogue> Load(const std::string& folder, const Rules& rules,
+    static std::unique_ptr<Catalogue> Load(const engine::AssetReader& assets,
+                                           const std::string& folder, std::string* error);
+    static std::unique_ptr<Catalogue> Load(const engine::AssetReader& assets,
+                                           const std::string& folder, const Rules& rules,
                                            std::string* error);
 };
 

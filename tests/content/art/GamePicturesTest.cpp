@@ -1,4 +1,5 @@
 #include "content/art/GamePictures.h"
+#include "backends/platform/SdlAssetReader.h"
 #include "content/art/Icons.h"
 #include "content/art/svgcheck.h"
 
@@ -78,7 +79,7 @@ const char* const kIcons[] = {"hints",        "encyclopedia",  "settings", "clos
 TEST(IconsTest, EveryIconIsAWhiteGlyphOnAClearSquare) {
     std::set<std::string> looks;
     for (const char* name : kIcons) {
-        const auto icon = content::LoadIcon(DRUSE_ASSET_DIR, name);
+        const auto icon = content::LoadIcon(backends::SdlAssetReader(DRUSE_SOURCE_ASSETS), name);
         ASSERT_TRUE(icon) << name;
         EXPECT_EQ(icon->key, std::string("icon:") + name);
         EXPECT_EQ(icon->size, (Vector2{64, 64}));
@@ -109,8 +110,9 @@ TEST(IconsTest, MissingOrEmptyIconsGiveNull) {
         std::filesystem::temp_directory_path() / ("druse-icons-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder + "/icons");
     std::ofstream(folder + "/icons/blank.svg") << "not a picture";
-    EXPECT_EQ(content::LoadIcon(folder, "blank"), nullptr);
-    EXPECT_EQ(content::LoadIcon(folder, "settings"), nullptr);
+    const backends::SdlAssetReader assets(folder);
+    EXPECT_EQ(content::LoadIcon(assets, "blank"), nullptr);
+    EXPECT_EQ(content::LoadIcon(assets, "settings"), nullptr);
     std::filesystem::remove_all(folder);
 }
 

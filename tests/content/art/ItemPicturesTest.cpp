@@ -164,7 +164,7 @@ TEST(MineralCrystalTest, ColoursThatDoNotParseDrawGrey) {
 
 // Every picture the bundled catalogue asks for, at the size of a list cell.
 TEST(CataloguePicturesTest, EveryItemDrawsWell) {
-    const std::string folder = std::string(DRUSE_ASSET_DIR) + "/catalogue/";
+    const std::string folder = std::string(DRUSE_SOURCE_ASSETS) + "/catalogue/";
     if (!std::filesystem::exists(folder + "minerals.json"))
         GTEST_SKIP() << "no catalogue in " << folder;
     int drawn = 0;

@@ -12,7 +12,7 @@
 namespace {
 
 nlohmann::json CatalogueFile(const std::string& name) {
-    std::ifstream in(std::string(DRUSE_ASSET_DIR) + "/catalogue/" + name);
+    std::ifstream in(std::string(DRUSE_SOURCE_ASSETS) + "/catalogue/" + name);
     return nlohmann::json::parse(in);
 }
 
@@ -84,14 +84,15 @@ TEST(ProgressInTheGameTest, ABrokenCatalogueStopsTheGameWithItsMessage) {
     testing::ProgramRunner runner("broken-catalogue");
     const std::filesystem::path assets = std::filesystem::path(runner.Folder()) / "assets";
     std::filesystem::create_directories(assets);
-    std::filesystem::copy(std::string(DRUSE_ASSET_DIR) + "/catalogue", assets / "catalogue");
+    std::filesystem::copy(std::string(DRUSE_SOURCE_ASSETS) + "/catalogue", assets / "catalogue");
     auto minerals = CatalogueFile("minerals.json");
     minerals["items"][3].erase("luster");
     std::ofstream(assets / "catalogue" / "minerals.json") << minerals.dump();
 
-    ::setenv("DRUSE_ASSET_DIR", assets.c_str(), 1);
-    const auto run = runner.Run("frames 1\n", "");
-    ::unsetenv("DRUSE_ASSET_DIR");
+    const auto run = [&] {
+        testing::ScopedEnvironment brokenAssets("DRUSE_ASSET_DIR", assets.string());
+        return runner.Run("frames 1\n", "");
+    }();
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.errors.find("minerals.json: record 3 (\"" + Id(minerals, 3) +
                               "\"): field \"luster\": missing"),
