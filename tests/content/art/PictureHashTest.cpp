@@ -39,7 +39,7 @@ std::string Hash(const std::string& text) {
 // Name to hash, for every picture the table pins.
 std::map<std::string, std::string> CurrentHashes() {
     std::map<std::string, std::string> hashes;
-    std::ifstream in(std::string(DRUSE_ASSET_DIR) + "/catalogue/minerals.json");
+    std::ifstream in(std::string(DRUSE_SOURCE_ASSETS) + "/catalogue/minerals.json");
     EXPECT_TRUE(in) << "no mineral catalogue";
     if (!in) return hashes;
     const auto catalogue = nlohmann::json::parse(in);
