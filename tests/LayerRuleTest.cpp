@@ -96,8 +96,9 @@ std::vector<std::string> Violations(const LayerRule& rule) {
                      (allowed != rule.allowed.end() &&
                       allowed->second.contains(LayerOf(target, rule)));
             } else {
-                // The platform's own headers belong to the SDL backend and the program alone.
-                ok = !target.starts_with("SDL") || layer == "backends/sdl" || layer == "app";
+                // The platform's own headers belong to the SDL backends and the program alone.
+                ok = !target.starts_with("SDL") || layer == "backends/sdl" ||
+                     layer == "backends/platform" || layer == "app";
             }
             if (!ok) found.push_back(file + ":" + std::to_string(number) + ": " + target);
         }
