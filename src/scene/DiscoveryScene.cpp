@@ -52,14 +52,16 @@ void DiscoveryScene::Build(GameWorld& world) {
     content::Catalogue& catalogue = world.GetCatalogue();
     engine::SceneObject& overlay = world.OverlayCanvas();
 
-    // The panel grows from nothing over the shared panel collider, its backdrop.
-    discoveryPanel = &Centred(scene, "DiscoveryPanel", overlay, {0, 20}, {600, 800});
+    // The panel grows from nothing over the shared panel collider, its backdrop. Laid out from
+    // its top edge: heading, picture, name, discovery text, the final line, button, hint.
+    constexpr Vector2 kPanelSize{600, 860};
+    discoveryPanel = &Centred(scene, "DiscoveryPanel", overlay, {0, 20}, kPanelSize);
     discoveryPanel->SetLocalScale({0, 0, 0});
     Fill(*discoveryPanel, style::kPanelRaised, 28);
     {
         engine::Scene& s = scene;
         engine::SceneObject& panel = *discoveryPanel;
-        auto& picture = Centred(s, "Picture", panel, {0, 110}, {380, 380})
+        auto& picture = FromTop(s, "Picture", panel, 100, {340, 340})
                             .AddComponent<engine::Image>(); // child 0: the mineral
         picture.preserveAspect = true;
         picture.raycastTarget = false;
@@ -67,15 +69,19 @@ void DiscoveryScene::Build(GameWorld& world) {
               style::kHeadingSize, style::kHighlight, HorizontalAlignment::Center)
             .bold = true;
         engine::TextLabel& name =
-            Label(Centred(s, "Name", panel, {0, -130}, {540, 64}), "", style::kTitleSize + 4,
+            Label(FromTop(s, "Name", panel, 450, {540, 64}), "", style::kTitleSize + 4,
                   style::kText, HorizontalAlignment::Center);
         name.bold = true;
         engine::TextLabel& text =
-            Label(Centred(s, "Description", panel, {0, -215}, {540, 100}), "", style::kBodySize,
+            Label(FromTop(s, "Description", panel, 516, {540, 100}), "", style::kBodySize,
                   style::kMutedText, HorizontalAlignment::Center);
+        engine::SceneObject& finalLine = FromTop(s, "FinalNote", panel, 620, {540, 64});
+        engine::TextLabel& finalText =
+            Label(finalLine, "", style::kSmallSize, style::kSuccess, HorizontalAlignment::Center);
+        finalLine.SetActive(false);
 
         engine::SceneObject& buttonObject =
-            Centred(s, "NewMineralButton", panel, {0, -310}, {400, style::kButtonHeight});
+            FromTop(s, "NewMineralButton", panel, 696, {400, style::kButtonHeight});
         CaptionButton(s, buttonObject, "Open in Encyclopedia", style::kAccent);
         engine::SceneObject& collider = Stretched(s, "Collider", buttonObject);
         collider.SetTag("NewMineralButton");
@@ -83,13 +89,16 @@ void DiscoveryScene::Build(GameWorld& world) {
         newMineralButton = &buttonObject.AddComponent<game::NewMineralButton>();
         newMineralButton->colliderButton = &collider;
 
-        Label(TopStrip(s, "Hint", panel, 800 - 44, 32, 30), "Touch anywhere else to continue",
-              style::kCaptionSize, style::kMutedText, HorizontalAlignment::Center);
+        Label(TopStrip(s, "Hint", panel, kPanelSize.y - 48, 32, 30),
+              "Touch anywhere else to continue", style::kCaptionSize, style::kMutedText,
+              HorizontalAlignment::Center);
 
         discoveryPanelController = &panel.AddComponent<game::DiscoveryPanelController>();
         game::DiscoveryPanelController& controller = *discoveryPanelController;
         controller.itemNameText = &name;
         controller.discoveredDescriptionText = &text;
+        controller.finalNoteText = &finalText;
+        controller.mineralDataBase = &catalogue.mineralDataBase;
         controller.panelOpenTime = 0.45f;
         controller.panelCloseTime = 0.3f;
         controller.newMineralButton = newMineralButton;
@@ -270,6 +279,7 @@ void DiscoveryScene::Link(GameWorld& world) {
     controller.gameButtonsTransform = world.workplace.gameButtons;
     controller.interstitialAdsControl = world.hints.interstitialAdsControl;
     controller.achievements = achievements;
+    controller.leavingNote = world.lists.leavingNote;
 
     game::NewMineralButton& button = *newMineralButton;
     button.descriptionPanel = world.encyclopedia.descriptionPanel;
@@ -293,6 +303,10 @@ void DiscoveryScene::Dump(const GameWorld&, nlohmann::json& dump) const {
         {"name", controller.itemNameText->text},
         {"description", controller.discoveredDescriptionText->text},
         {"isOpening", controller.isOpening},
+        {"final", controller.isFinal},
+        {"finalNote", controller.finalNoteText->Object().ActiveSelf()
+                          ? nlohmann::json(controller.finalNoteText->text)
+                          : nlohmann::json(nullptr)},
         {"scale", scale.x},
     };
     std::vector<int> reported;

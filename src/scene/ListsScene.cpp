@@ -16,6 +16,7 @@
 #include "game/lists/ElementListControl.h"
 #include "game/lists/ElementPanelController.h"
 #include "game/lists/ElementScrollRect.h"
+#include "game/lists/LeavingNote.h"
 #include "game/lists/MineralListControl.h"
 #include "game/lists/MineralScrollRect.h"
 #include "game/shell/behaviours/FlexibleGridLayout.h"
@@ -295,6 +296,17 @@ void ListsScene::BuildFooter(GameWorld& world) {
     endBannerText =
         &Label(endText, "", style::kSmallSize, style::kText, engine::HorizontalAlignment::Center);
     endBanner->SetActive(false);
+
+    // Between the remaining label and the end banner, so it hides neither.
+    engine::SceneObject& note =
+        Placed(scene, "LeavingNote", footer, {0.5f, 0}, {0, 108}, {248, 118}, {0.5f, 0});
+    Fill(note, style::kPanelRaised, style::kCornerRadius, false);
+    engine::SceneObject& noteText = Stretched(scene, "Text", note);
+    noteText.Rect().sizeDelta = {-2 * style::kSpacing, -style::kSpacing};
+    leavingNote = &note.AddComponent<game::LeavingNote>();
+    leavingNote->label =
+        &Label(noteText, "", style::kSmallSize, style::kText, engine::HorizontalAlignment::Center);
+    note.SetActive(false);
 }
 
 void ListsScene::BuildNewElementsPanel(GameWorld& world) {
@@ -386,6 +398,10 @@ void ListsScene::Link(GameWorld& world) {
     minerals.mineralScrollRect = mineralScrollRect;
     minerals.workPlaceTransfrom = workArea;
 
+    // Its time runs only while the game shows: not behind a panel or the gift's panel.
+    leavingNote->coveringObjects = {world.discovery.discoveryPanel, world.sidePanels.panelCollider,
+                                    newElementsBackdrop};
+
     elementScrollRect->elementListControl = elementListControl;
     mineralScrollRect->mineralListControl = mineralListControl;
     elementPanelController->interstitialAdsControl = world.hints.interstitialAdsControl;
@@ -419,6 +435,9 @@ void ListsScene::Dump(const GameWorld&, nlohmann::json& dump) const {
                                                                       : "empty");
     }
     dump["progress"] = std::move(progress);
+    dump["footerNote"] = leavingNote->Object().ActiveInHierarchy()
+                             ? nlohmann::json(leavingNote->label->text)
+                             : nlohmann::json(nullptr);
     dump["endBanner"] = endBanner->ActiveInHierarchy() ? nlohmann::json(endBannerText->text)
                                                        : nlohmann::json(nullptr);
 

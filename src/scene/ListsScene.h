@@ -17,6 +17,7 @@ namespace game {
 class ElementListControl;
 class ElementPanelController;
 class ElementScrollRect;
+class LeavingNote;
 class MineralListControl;
 class MineralScrollRect;
 } // namespace game
@@ -26,7 +27,7 @@ namespace scene {
 class GameWorld;
 
 // Authors the element and mineral lists with their views, the gift button, progress bar,
-// remaining label, end banner and the new elements panel.
+// remaining label, end banner, the note on items leaving the lists and the new elements panel.
 struct ListsScene {
     // The list cell template: tag "ListItem", collider and ItemInfo.
     static constexpr const char* kCellTemplate = "ListCell";
@@ -69,6 +70,7 @@ struct ListsScene {
     std::vector<engine::SceneObject*> progressSegments;
     engine::SceneObject* endBanner = nullptr;
     engine::TextLabel* endBannerText = nullptr;
+    game::LeavingNote* leavingNote = nullptr; // over the footer, shown a few seconds
     game::ElementPanelController* elementPanelController = nullptr;
     engine::SceneObject* newElementsPanel = nullptr;    // on the overlay
     engine::SceneObject* newElementsBackdrop = nullptr; // the panel's collider, behind it

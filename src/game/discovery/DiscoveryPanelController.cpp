@@ -13,8 +13,11 @@
 #include "game/hints/InterstitialAdsControl.h"
 #include "game/lists/ElementListControl.h"
 #include "game/lists/ElementScrollRect.h"
+#include "game/lists/LeavingNote.h"
+#include "game/lists/listsorting.h"
 #include "game/workplace/UserInterface.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -43,6 +46,7 @@ void DiscoveryPanelController::OnActivate() {
     AchivementCheck();
     ElementListShort();
     if (elementListControl) elementListControl->CheckIfGameEnd();
+    TellWhatLeaves();
 }
 
 void DiscoveryPanelController::OnFrame() {
@@ -107,6 +111,32 @@ void DiscoveryPanelController::ElementListShort() {
     elementListControl->ShortKeysAlphabetically(elementListControl->shortedList);
     if (elementListControl->elementScrollRect)
         elementListControl->elementScrollRect->RefreshList(elementListControl->shortedList);
+}
+
+void DiscoveryPanelController::TellWhatLeaves() {
+    if (!mineralDataBase || !unlockedMineralList) return;
+    const std::vector<const Item*>& discovered = unlockedMineralList->listSO;
+    std::vector<const Item*> products;
+    lists::AddProductsOf(item, *mineralDataBase, products);
+    isFinal = products.empty();
+    if (finalNoteText) {
+        finalNoteText->text = isFinal ? std::string(kFinalNote) : std::string();
+        finalNoteText->Object().SetActive(isFinal);
+    }
+
+    // This discovery was the last thing an ingredient still had to make, if it now has made
+    // everything: the lists drop it at their next sort, which is now.
+    std::vector<const Item*> ingredients = {item->merge1};
+    if (item->merge2 != item->merge1) ingredients.push_back(item->merge2);
+    std::vector<const Item*> elements, minerals;
+    for (const Item* ingredient : ingredients) {
+        if (!ingredient || !lists::HasMadeEverything(ingredient, *mineralDataBase, discovered))
+            continue;
+        const bool mineral =
+            std::find(discovered.begin(), discovered.end(), ingredient) != discovered.end();
+        (mineral ? minerals : elements).push_back(ingredient);
+    }
+    if (leavingNote) leavingNote->Show(elements, minerals);
 }
 
 void DiscoveryPanelController::Open() { isOpening = false; }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "game/catalogue/Item.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -16,15 +17,22 @@ class Achievements;
 class ElementListControl;
 class EncyclopediaScrollRect;
 class InterstitialAdsControl;
+class ItemDataBase;
+class LeavingNote;
 class NewMineralButton;
 class UnlockedItemList;
 class UserInterface;
 
 // The panel that grows onto the screen for a newly discovered mineral. Opening it brings the
 // encyclopedia order, the achievements and the element list up to date; a touch on the
-// backdrop shrinks it away and gives the game back to the player.
+// backdrop shrinks it away and gives the game back to the player. It also says what the
+// lists are about to do: a final mineral (one that makes nothing) gets a line of its own, and
+// the ingredients that have now made everything they can get a note over the footer.
 class DiscoveryPanelController : public engine::Component {
 public:
+    static constexpr std::string_view kFinalNote =
+        "A final mineral: it makes nothing more. It stays in your encyclopedia.";
+
     const Item* item = nullptr;
     engine::SceneObject* panelCollider = nullptr;
     bool isOpening = false;
@@ -50,10 +58,17 @@ public:
     std::vector<const Item*> carbonateMineralList;
     std::vector<const Item*> silicateMineralList;
     std::vector<const Item*> sulfideMineralList;
+    // What the panel needs to tell a final mineral and the ingredients leaving their lists.
+    ItemDataBase* mineralDataBase = nullptr;
+    engine::TextLabel* finalNoteText = nullptr; // shown only for a final mineral
+    LeavingNote* leavingNote = nullptr;
+    bool isFinal = false;
 
     void Close();
     void AchivementCheck(); // kept name (docs/names.md)
     void ElementListShort();
+    // The final line, and the note for the ingredients that leave their lists now.
+    void TellWhatLeaves();
     // Clears isOpening; for an animation event.
     void Open();
 

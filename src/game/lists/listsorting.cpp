@@ -10,6 +10,21 @@
 
 namespace game::lists {
 
+void AddProductsOf(const Item* item, const ItemDataBase& minerals,
+                   std::vector<const Item*>& products) {
+    for (const Item& mineral : minerals.ItemList)
+        if (mineral.merge1 == item || mineral.merge2 == item) products.push_back(&mineral);
+}
+
+bool HasMadeEverything(const Item* item, const ItemDataBase& minerals,
+                       const std::vector<const Item*>& discovered) {
+    std::vector<const Item*> products;
+    AddProductsOf(item, minerals, products);
+    return std::all_of(products.begin(), products.end(), [&discovered](const Item* product) {
+        return std::find(discovered.begin(), discovered.end(), product) != discovered.end();
+    });
+}
+
 void RemoveExhausted(std::vector<const Item*>& itemList, const std::vector<const Item*>& unlocked,
                      const ItemDataBase& minerals, const std::vector<const Item*>& discovered,
                      std::vector<const Item*>& controlList,
@@ -17,8 +32,7 @@ void RemoveExhausted(std::vector<const Item*>& itemList, const std::vector<const
     const std::unordered_set<const Item*> found(discovered.begin(), discovered.end());
     for (size_t i = 0; i < unlocked.size(); ++i) {
         const Item* item = unlocked[i];
-        for (const Item& mineral : minerals.ItemList)
-            if (mineral.merge1 == item || mineral.merge2 == item) controlList.push_back(&mineral);
+        AddProductsOf(item, minerals, controlList);
         const bool exhausted =
             std::none_of(controlList.begin(), controlList.end(),
                          [&found](const Item* recipe) { return !found.contains(recipe); });

@@ -17,6 +17,16 @@ class ItemDataBase;
 // The sorting and removal machinery the element and mineral lists share.
 namespace game::lists {
 
+// Appends to `products` the minerals of `minerals` that take `item` as an ingredient, in
+// catalogue order.
+void AddProductsOf(const Item* item, const ItemDataBase& minerals,
+                   std::vector<const Item*>& products);
+
+// Whether every mineral that takes `item` is among `discovered`: the item has made all it can
+// (true too for an item that makes nothing at all).
+bool HasMadeEverything(const Item* item, const ItemDataBase& minerals,
+                       const std::vector<const Item*>& discovered);
+
 // Removes from `itemList` every unlocked item that no undiscovered mineral of `minerals` takes
 // as an ingredient, and calls `removed` with its index in `unlocked`. `controlList` is the
 // scratch list of the recipes that use the item being looked at; it ends empty.

@@ -122,4 +122,43 @@ TEST(DiscoveryProgramTest, SignedOutTheSameDiscoveriesReportNothing) {
     EXPECT_EQ(dumps[0]["achievements"], nlohmann::json::array());
 }
 
+TEST(DiscoveryProgramTest, FinalMineralsAndUsedUpIngredientsSaySoAsTheyLeaveTheirLists) {
+    testing::ProgramRunner runner("discovery-final");
+    const auto run = runner.Run(Script("discovery-start.txt") + Script("discovery-final.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 5u);
+    const std::string finalLine =
+        "A final mineral: it makes nothing more. It stays in your encyclopedia.";
+    const nlohmann::json none;
+    const struct {
+        size_t dump;
+        const char* item;
+        bool final;
+        nlohmann::json footerNote;
+    } cases[] = {
+        // Gold makes only Native Gold: the note waits behind the panel, then a few seconds more.
+        {0, "Native Gold", false, "Gold has made everything it can and leaves the element list."},
+        {1, "Native Gold", false, "Gold has made everything it can and leaves the element list."},
+        {2, "Native Gold", false, none},
+        // Halite makes nothing, and Sodium and Chlorine still have minerals to make.
+        {3, "Halite", true, none},
+        {4, "Diamond", true, "Graphite has made everything it can and leaves the mineral list."},
+    };
+    for (const auto& c : cases) {
+        const auto& panel = dumps[c.dump]["discoveryPanel"];
+        EXPECT_EQ(panel["item"], c.item) << c.dump;
+        EXPECT_EQ(panel["final"], c.final) << c.dump;
+        EXPECT_EQ(panel["finalNote"], c.final ? nlohmann::json(finalLine) : none) << c.dump;
+        EXPECT_EQ(dumps[c.dump]["footerNote"], c.footerNote) << c.dump;
+    }
+    EXPECT_EQ(dumps[0]["discoveryPanel"]["open"], true);
+    EXPECT_EQ(dumps[1]["discoveryPanel"]["open"], false);
+    for (const auto& dump : dumps) {
+        const auto& elements = dump["elementList"];
+        EXPECT_EQ(std::find(elements.begin(), elements.end(), "Gold"), elements.end());
+    }
+    EXPECT_EQ(dumps[4]["mineralList"], nlohmann::json::array({"Native Gold"}));
+}
+
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/catalogue/Item.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+class TextLabel;
+} // namespace engine
+
+namespace game {
+
+// A short note over the footer that names the items leaving their list because they have made
+// everything they can, so that they do not vanish unexplained. It shows for `showTime` seconds
+// of open game: its time stands still while one of `coveringObjects` (a panel over the game) is
+// up, so a note written behind the discovery panel is still there when the panel goes.
+class LeavingNote : public engine::Component {
+public:
+    engine::TextLabel* label = nullptr;
+    std::vector<engine::SceneObject*> coveringObjects;
+    float showTime = 5;
+    float timeLeft = 0;
+
+    // Shows the note for `elements` and `minerals` (either may be empty); nothing when both are.
+    void Show(const std::vector<const Item*>& elements, const std::vector<const Item*>& minerals);
+    // "Gold has made everything it can and leaves the element list.", and so on.
+    static std::string Text(const std::vector<const Item*>& elements,
+                            const std::vector<const Item*>& minerals);
+
+protected:
+    void OnFrame() override;
+};
+
+} // namespace game
