@@ -121,6 +121,13 @@ void ScriptRunner::Up() {
     Frames(1);
 }
 
+void ScriptRunner::Cancel(bool runFrame) {
+    if (!pressed_) return;
+    pressed_ = false;
+    session_.GetScene().input.Feed({engine::PointerEvent::Kind::Cancel, 0, pointer_});
+    if (runFrame) Frames(1);
+}
+
 void ScriptRunner::Frames(int count) {
     for (int i = 0; i < count; ++i)
         frame_();
@@ -159,6 +166,11 @@ void ScriptRunner::AddBuiltins() {
                           Up();
                           return std::string();
                       }});
+    AddCommand("cancel", {CheckNone, [this](const Line&) {
+                              if (!pressed_) return std::string("cancel without a finger down");
+                              Cancel(true);
+                              return std::string();
+                          }});
     AddCommand("tap", {[](const Line& l) { return CheckNumbers(l, 2); },
                        [this, point](const Line& l) {
                            Down(point(l, 0));
@@ -253,6 +265,8 @@ void ScriptRunner::AddBuiltins() {
                    Frames(1);
                }));
     AddCommand("focus-lost", simple([this] {
+                   // As the window does: a finger held when the focus goes is cancelled.
+                   Cancel(false);
                    session_.Focus(false);
                    Frames(1);
                }));

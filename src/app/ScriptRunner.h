@@ -43,6 +43,8 @@ public:
     void Down(engine::Vector2 point);
     void Move(engine::Vector2 point);
     void Up();
+    // The system takes the finger away (no release); with `runFrame`, one frame runs.
+    void Cancel(bool runFrame);
     void Frames(int count);
     void Seconds(double seconds);
 

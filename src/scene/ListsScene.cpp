@@ -39,7 +39,6 @@ namespace {
 
 using engine::Vector2;
 
-constexpr float kBarHeight = 110;
 constexpr float kColumnWidth = 220;
 constexpr float kGap = 8;
 constexpr float kHeaderHeight = 64;
@@ -47,7 +46,7 @@ constexpr float kStripWidth = 26;
 constexpr Vector2 kCellSize{178, 98};
 constexpr float kCellNameSize = 17;
 constexpr float kColliderHeight = 2000;
-constexpr Vector2 kFooterSize{260, 260};
+constexpr Vector2 kFooterSize{260, style::kFooterHeight};
 constexpr float kGiftY = 172; // the gift button's centre above the footer's bottom
 
 // Up and down chevrons on the scroll strip: what to drag to move the list.
@@ -116,12 +115,12 @@ Column BuildColumn(engine::Scene& scene, engine::SceneObject& canvas, const std:
     Column column;
     const float outward = side < 0.5f ? 1.0f : -1.0f; // from the outer edge towards the centre
     engine::SceneObject& root =
-        Placed(scene, name, canvas, {side, 1}, {outward * kGap / 2, -(kBarHeight + kGap)},
+        Placed(scene, name, canvas, {side, 1}, {outward * kGap / 2, -(style::kBarHeight + kGap)},
                {kColumnWidth - kGap / 2, 0}, {side, 1});
     engine::RectTransform& rootRect = root.Rect();
     rootRect.anchorMin = {side, 0};
     rootRect.anchorMax = {side, 1};
-    rootRect.sizeDelta = {kColumnWidth - kGap / 2, -(kBarHeight + 2 * kGap)};
+    rootRect.sizeDelta = {kColumnWidth - kGap / 2, -(style::kBarHeight + 2 * kGap)};
     Fill(root, style::kPanel, style::kCornerRadius);
     // A drop anywhere on the column, cells or not, throws a work object away.
     root.SetTag("UIPanelAndButtons");
@@ -235,6 +234,11 @@ void ListsScene::BuildFooter(GameWorld& world) {
     engine::Scene& scene = world.GetScene();
     engine::SceneObject& footer = Placed(scene, "WorkAreaFooter", world.MainCanvas(), {0.5f, 0},
                                          {0, 0}, kFooterSize, {0.5f, 0});
+    // Not work area: a drop here throws away, as on the lists.
+    footer.SetTag("UIPanelAndButtons");
+    auto& footerCollider = footer.AddComponent<engine::BoxCollider2D>();
+    footerCollider.size = kFooterSize;
+    footerCollider.offset = {0, kFooterSize.y / 2}; // the footer hangs from its bottom edge
 
     engine::SceneObject& bar =
         Placed(scene, "ProgressBar", footer, {0.5f, 0}, {0, 16}, {216, 18}, {0.5f, 0});

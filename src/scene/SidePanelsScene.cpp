@@ -27,7 +27,6 @@ namespace {
 using engine::Vector2;
 using game::ButtonsControl;
 
-constexpr float kBarHeight = 110;
 constexpr float kTopBarHeight = 150;
 
 // A panel body: hangs from the canvas top and, open, fills the screen below the bar.
@@ -78,7 +77,7 @@ engine::SceneObject& BarButton(GameWorld& world, engine::SceneObject& bar, const
                                float slot, const std::string& icon, const std::string& caption) {
     engine::Scene& scene = world.GetScene();
     engine::SceneObject& object =
-        Placed(scene, name, bar, {slot, 0.5f}, {0, 0}, {158, kBarHeight - 18});
+        Placed(scene, name, bar, {slot, 0.5f}, {0, 0}, {158, style::kBarHeight - 18});
     auto& states = object.AddComponent<engine::AnimationStates>();
     states.states = {
         {"close", 0.15f, engine::AnimatedProperty::Scale, {{0, 1.06f}, {0.15f, 1}}, false, ""},
@@ -124,7 +123,7 @@ void SidePanelsScene::Build(GameWorld& world) {
         rect.anchorMin = {0, 1};
         rect.anchorMax = {1, 1};
         rect.pivot = {0.5f, 1};
-        rect.anchoredPosition = {0, -kBarHeight};
+        rect.anchoredPosition = {0, -style::kBarHeight};
         rect.sizeDelta = {0, 3000}; // past the bottom of the tallest screen
         Fill(*panelCollider, style::kShade);
         panelCollider->SetTag("UIPanelAndButtons");

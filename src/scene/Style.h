@@ -31,4 +31,9 @@ inline constexpr float kCornerRadius = 18;
 inline constexpr float kSpacing = 16;
 inline constexpr float kButtonHeight = 88;
 
+// The game button bar along the top and the gift footer under the work area, which both
+// frame the free work area between the lists.
+inline constexpr float kBarHeight = 110;
+inline constexpr float kFooterHeight = 260;
+
 } // namespace scene::style

@@ -33,14 +33,20 @@ namespace {
 
 using engine::Vector2;
 
-// The work area's column: as wide as the space between the lists, and as tall as the
-// reference canvas, so that its local x passes 120 just before its right edge and its local y
-// passes 625 just before its top.
-constexpr Vector2 kWorkAreaSize{260, 1280};
-constexpr float kBarHeight = 110;
+// The free work area: the column between the lists, from under the button bar down to the
+// gift footer; it grows downwards on taller screens.
+constexpr float kWorkAreaWidth = 260;
+constexpr float kWorkAreaTop = style::kBarHeight + style::kSpacing;
 // Colliders cover the whole column on every screen the canvas fits (up to 9:21).
 constexpr float kColliderHeight = 2000;
 constexpr float kWorkObjectSize = 92;
+// The work area's own frame, measured from the free area's top-left corner. A duplicate goes
+// 64 sideways (left from x = 120) and 3 x 48 up (48 down from y = 625): with the origin 10 in
+// from the left edge, centres lie at x 36..204 with 120 in the middle, and with the top edge at
+// y 815 the highest centre is 769 = 625 + 144. So every copy lies wholly inside the free area,
+// even of an object dropped on an edge and hanging over it by half its size.
+constexpr Vector2 kFrameOrigin{10, -815};
+constexpr Vector2 kDuplicateOffset{64, 48};
 
 engine::SpriteRef Svg(const std::string& key, Vector2 size, std::string svg) {
     return std::make_shared<const engine::Sprite>(engine::Sprite{key, size, std::move(svg)});
@@ -162,7 +168,7 @@ void WorkplaceScene::Build(GameWorld& world) {
     sfxManager->backAndNoButtonClip = cues.backAndNoButton;
     sfxManager->lockedClip = cues.locked;
 
-    // The canvas: a plain ground, then the work area's frame and the work area itself.
+    // The canvas: a plain ground, then the free work area and, in it, the work area's frame.
     engine::SceneObject& canvas = world.MainCanvas();
     engine::SceneObject& ground = scene.CreateObject("Background", &canvas);
     ground.EnsureRect().Stretch();
@@ -170,22 +176,23 @@ void WorkplaceScene::Build(GameWorld& world) {
     groundImage.color = style::kBackground;
     groundImage.raycastTarget = false;
 
-    engine::SceneObject& frame = scene.CreateObject("WorkAreaFrame", &canvas);
-    engine::RectTransform& frameRect = frame.EnsureRect();
+    workAreaFrame = &scene.CreateObject("WorkAreaFrame", &canvas);
+    engine::RectTransform& frameRect = workAreaFrame->EnsureRect();
     frameRect.anchorMin = {0.5f, 0};
     frameRect.anchorMax = {0.5f, 1};
-    frameRect.sizeDelta = {kWorkAreaSize.x, -kBarHeight - 2 * style::kSpacing};
-    frameRect.anchoredPosition = {0, -kBarHeight / 2};
-    auto& frameImage = frame.AddComponent<engine::Image>();
+    frameRect.sizeDelta = {kWorkAreaWidth, -kWorkAreaTop - style::kFooterHeight};
+    frameRect.anchoredPosition = {0, (style::kFooterHeight - kWorkAreaTop) / 2};
+    auto& frameImage = workAreaFrame->AddComponent<engine::Image>();
     frameImage.color = style::kWorkArea;
     frameImage.cornerRadius = style::kCornerRadius;
     frameImage.raycastTarget = false;
+    // Taller than any screen: the bar and the footer, later in the hierarchy, lie over it.
+    workAreaFrame->SetTag("WorkPlace");
+    workAreaFrame->AddComponent<engine::BoxCollider2D>().size = {kWorkAreaWidth, kColliderHeight};
 
-    // At the canvas origin with scale 1 and its pivot at its centre, so its local coordinates
-    // are the canvas's.
-    workArea = &Centred(scene, "WorkArea", &canvas, {}, kWorkAreaSize);
-    workArea->SetTag("WorkPlace");
-    workArea->AddComponent<engine::BoxCollider2D>().size = {kWorkAreaSize.x, kColliderHeight};
+    // The parent of every work object: a point pinned below the free area's top-left corner,
+    // so its frame stays put against the bar whatever the screen's height.
+    workArea = &Placed(scene, "WorkArea", *workAreaFrame, {0, 1}, kFrameOrigin, {0, 0});
 
     // The bar along the top: its children are the game's main buttons, nothing else.
     gameButtons = &scene.CreateObject("ButtonBar", &canvas);
@@ -193,14 +200,14 @@ void WorkplaceScene::Build(GameWorld& world) {
     barRect.anchorMin = {0, 1};
     barRect.anchorMax = {1, 1};
     barRect.pivot = {0.5f, 1};
-    barRect.sizeDelta = {0, kBarHeight};
+    barRect.sizeDelta = {0, style::kBarHeight};
     auto& barImage = gameButtons->AddComponent<engine::Image>();
     barImage.color = style::kPanel;
     gameButtons->SetTag("UIPanelAndButtons");
     auto& barCollider = gameButtons->AddComponent<engine::BoxCollider2D>();
     // Reaches above the bar too, so nothing past the top of the screen counts as work area.
-    barCollider.size = {engine::Camera::kReferenceSize.x, kBarHeight + 400};
-    barCollider.offset = {0, 200 - kBarHeight / 2};
+    barCollider.size = {engine::Camera::kReferenceSize.x, style::kBarHeight + 400};
+    barCollider.offset = {0, 200 - style::kBarHeight / 2};
 
     vibrationService_ = std::make_unique<services::DeviceVibrationService>(world.Haptics());
     vibrationService = vibrationService_.get();
@@ -215,7 +222,7 @@ void WorkplaceScene::Link(GameWorld& world) {
     input.workPlace = workArea;
     input.spawnedObject = kWorkObjectTemplate;
     input.canvas = &world.MainCanvas();
-    input.offsetPos = {64, 40};
+    input.offsetPos = kDuplicateOffset;
     input.mineralScrollRect = world.lists.mineralScrollView;
     input.elementScrollRect = world.lists.elementScrollView;
     input.descriptionPanelControl = world.encyclopedia.descriptionPanelControl;
@@ -235,12 +242,13 @@ void WorkplaceScene::Link(GameWorld& world) {
     merge.mergeCFXPrefab = kMergeEffectTemplate;
     merge.newMineralButton = world.discovery.newMineralButton;
     merge.gameButtonsTransform = gameButtons;
+    merge.freeWorkArea = workAreaFrame;
     merge.vibrator = vibrator;
 }
 
 void WorkplaceScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
     const engine::Scene& scene = world.GetScene();
-    const engine::Rect area = engine::ScreenRectOf(*workArea, scene.camera);
+    const engine::Rect area = engine::ScreenRectOf(*workAreaFrame, scene.camera);
     dump["workArea"] = {{"x", area.x}, {"y", area.y}, {"w", area.width}, {"h", area.height}};
 
     nlohmann::json objects = nlohmann::json::array();

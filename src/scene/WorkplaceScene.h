@@ -48,7 +48,11 @@ struct WorkplaceScene {
     // Adds this part's fields to a state dump.
     void Dump(const GameWorld& world, nlohmann::json& dump) const;
 
-    engine::SceneObject* workArea = nullptr; // "Canvas/WorkArea": parent of every work object
+    // "Canvas/WorkAreaFrame": the free work area between the lists, the bar and the footer.
+    engine::SceneObject* workAreaFrame = nullptr;
+    // "Canvas/WorkAreaFrame/WorkArea": parent of every work object, in the frame the duplicate
+    // rule is measured in.
+    engine::SceneObject* workArea = nullptr;
     // The bar along the top; every direct child carries a button (the side panels' buttons go
     // here, in the order they should be locked and listed).
     engine::SceneObject* gameButtons = nullptr;

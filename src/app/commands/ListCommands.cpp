@@ -26,6 +26,12 @@ bool ParseNumber(const std::string& text, double& value) {
     return e == std::errc() && p == end && std::isfinite(value);
 }
 
+// The drag out of a cell: 24 canvas units sideways over 4 frames, then on to the drop point,
+// 0.3 s in all.
+constexpr float kPullOut = 24;
+constexpr int kPullFrames = 4;
+constexpr int kCarryFrames = 14;
+
 // One of the two lists, as the command sees it.
 struct ListView {
     engine::RecyclingList* list = nullptr;
@@ -107,8 +113,19 @@ std::string Place(ScriptRunner& runner, GameSession& session, const Line& line) 
     }
     if (!cell) return "the cell of '" + id + "' never came into view";
 
+    // A finger pulls the item out sideways first: a stroke that starts along the list would
+    // scroll it instead.
     const engine::Vector2 from = scene.camera.WorldToScreen(cell->WorldRect().Center());
-    Stroke(runner, from, {static_cast<float>(x), static_cast<float>(y)}, 18);
+    const engine::Vector2 to{static_cast<float>(x), static_cast<float>(y)};
+    const float side = to.x < from.x ? -1.0f : 1.0f;
+    const engine::Vector2 pulled =
+        from + engine::Vector2{side * kPullOut * scene.camera.Scale(), 0};
+    runner.Down(from);
+    for (int i = 1; i <= kPullFrames; ++i)
+        runner.Move(engine::Lerp(from, pulled, static_cast<float>(i) / kPullFrames));
+    for (int i = 1; i <= kCarryFrames; ++i)
+        runner.Move(engine::Lerp(pulled, to, static_cast<float>(i) / kCarryFrames));
+    runner.Up();
     return std::string();
 }
 

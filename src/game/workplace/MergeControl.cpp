@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace game {
 
@@ -63,11 +64,46 @@ void MergeControl::Events_MergeOperation(UserInterface& input) {
 
 void MergeControl::NoRecipe() {
     engine::Scene& scene = GetScene();
-    scene.tweens.ShakeAnchoredPosition(*merge1Obj, 0.3f, {15, 0}, 20, 0, false, true, scene.random);
+    scene.tweens.ShakeAnchoredPosition(*merge1Obj, 0.3f, {15, 0}, 20, 0, false, true, scene.random)
+        .OnComplete([this, dropped = merge1Obj, target = merge2Obj] {
+            SettleBeside(dropped.Get(), target.Get());
+        });
     EmitMerge("none", nullptr);
     merge1Obj.Reset();
     merge2Obj.Reset();
     if (soundManager) soundManager->MergeFailSound();
+}
+
+void MergeControl::SettleBeside(engine::SceneObject* dropped, engine::SceneObject* target) {
+    if (!dropped || !target || !freeWorkArea || !dropped->Parent()) return;
+    const engine::Rect area =
+        engine::WorldToLocalRect(*dropped->Parent(), freeWorkArea->WorldRect());
+    const engine::Rect mine = dropped->LocalRect();
+    const engine::Rect theirs = target->LocalRect();
+    const engine::Vector2 from = dropped->AnchoredPosition();
+    const engine::Vector2 beside = target->AnchoredPosition();
+    const engine::Vector2 reach{(mine.width + theirs.width) / 2 + kSettleGap,
+                                (mine.height + theirs.height) / 2 + kSettleGap};
+    // Where the dropped object's centre may lie for all of it to be inside.
+    const float left = area.x + mine.width / 2, right = area.Right() - mine.width / 2;
+    const float bottom = area.y + mine.height / 2, top = area.Top() - mine.height / 2;
+    if (left > right || bottom > top) return;
+    const float x = std::clamp(from.x, left, right), y = std::clamp(from.y, bottom, top);
+    const engine::Vector2 places[] = {{beside.x + reach.x, y},
+                                      {beside.x - reach.x, y},
+                                      {x, beside.y + reach.y},
+                                      {x, beside.y - reach.y}};
+    const engine::Vector2* best = nullptr;
+    float bestDistance = 0;
+    for (const engine::Vector2& place : places) {
+        if (place.x < left || place.x > right || place.y < bottom || place.y > top) continue;
+        const float distance = std::hypot(place.x - from.x, place.y - from.y);
+        if (!best || distance < bestDistance) {
+            best = &place;
+            bestDistance = distance;
+        }
+    }
+    if (best) GetScene().tweens.AnchoredPosition(*dropped, *best, kSettleTime);
 }
 
 void MergeControl::AlreadyDiscovered(UserInterface& input) {

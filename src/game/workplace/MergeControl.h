@@ -30,6 +30,9 @@ class MergeControl : public engine::Component {
 public:
     static constexpr float kMergeTime = 0.7f;
     static constexpr int64_t kVibrationMilliseconds = 250;
+    // After a pair without a recipe has shaken, the dropped object slides beside its target.
+    static constexpr float kSettleTime = 0.25f;
+    static constexpr float kSettleGap = 8;
 
     SettingsControl* settings = nullptr;
     SFXManager* soundManager = nullptr;
@@ -50,6 +53,8 @@ public:
     NewMineralButton* newMineralButton = nullptr;
     engine::SceneObject* gameButtonsTransform = nullptr;
     Vibrator* vibrator = nullptr;
+    // The free work area, inside which a dropped object settles beside its target.
+    engine::SceneObject* freeWorkArea = nullptr;
 
     void Events_MergeOperation(UserInterface& userInterface);
     // The midpoint of the two merged objects' anchored positions.
@@ -62,6 +67,9 @@ protected:
 
 private:
     void NoRecipe();
+    // Slides `dropped` to the nearest place beside `target` wholly inside the free area, so
+    // that neither hides the other; stays put when no such place exists.
+    void SettleBeside(engine::SceneObject* dropped, engine::SceneObject* target);
     void AlreadyDiscovered(UserInterface& input);
     void NewDiscovery(UserInterface& input);
     void EmitMerge(const char* outcome, const Item* mineral) const;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace game {
 
@@ -43,10 +44,12 @@ void UserInterface::OnFrame() {
             TouchBegan();
             ++tapCount;
             break;
-        case engine::TouchPhase::Moved: DragBegan(); break;
+        case engine::TouchPhase::Moved:
+            if (!swipeUndecided_ || !HandSwipeToList()) DragBegan();
+            break;
         case engine::TouchPhase::Stationary: TouchStationary(); break;
         case engine::TouchPhase::Ended: TouchEnd(); break;
-        case engine::TouchPhase::Cancelled: break;
+        case engine::TouchPhase::Cancelled: TouchCancel(); break;
         }
     }
     // A second finger ends the touch, in every frame it stays down.
@@ -76,6 +79,11 @@ void UserInterface::TouchBegan() {
         isDragFromList = true;
         draggedObject = touched;
         MouseData::tempItemBeingDragged = CreateTempItem(touched);
+        // Under the finger from the first frame, not at the screen's centre until it moves.
+        if (engine::SceneObject* temp = MouseData::tempItemBeingDragged.Get())
+            PlaceAtTouchPoint(*temp);
+        swipeUndecided_ = true;
+        pressPoint_ = TouchPoint();
         const ItemInfo* info = touched->GetComponent<ItemInfo>();
         draggedItem = info ? info->item : nullptr;
         // The lists hold still while a finger that began on a cell is down.
@@ -89,7 +97,14 @@ void UserInterface::TouchBegan() {
         isOnlyTouch = true;
         isDragFromWork = true;
         draggedObject = touched;
+        // The finger takes the object over: a shake or settling slide still under way would
+        // fight the drag.
+        GetScene().tweens.Kill(*touched);
+        lifted_.position = touched->LocalPosition();
+        lifted_.scale = touched->LocalScale();
         if (engine::SpriteRenderer* renderer = RendererOf(*touched)) {
+            lifted_.layer = renderer->sortingLayer;
+            lifted_.order = renderer->sortingOrder;
             renderer->sortingLayer = kDraggedLayer;
             renderer->sortingOrder = kDraggedOrder;
         }
@@ -179,6 +194,7 @@ void UserInterface::TouchEnd() {
     const bool fromWork = isDragFromWork && dragged;
     const bool soundOn = sfxManager && sfxManager->isSoundPlayedOnce;
     bool destroyed = false;
+    bool scaledBack = false;
     auto throwAway = [&] {
         GetScene().Destroy(dragged);
         destroyed = true;
@@ -208,6 +224,10 @@ void UserInterface::TouchEnd() {
             MergeOperation.Raise(*this);
         } else if (fromWork) {
             Restore(*dragged);
+            // Scaled back before the merge is asked for: a merge's shrink, made later, then
+            // overrides it in every frame instead of being overridden for 0.2 s.
+            GetScene().tweens.Scale(*dragged, {1, 1, 0}, 0.2f);
+            scaledBack = true;
             merge1Object = dragged;
             merge2Object = under;
             MergeOperation.Raise(*this);
@@ -219,15 +239,64 @@ void UserInterface::TouchEnd() {
         }
     }
 
+    if (dragged && !destroyed && !scaledBack && under && dragged->CompareTag(kWorkItemTag))
+        GetScene().tweens.Scale(*dragged, {1, 1, 0}, 0.2f);
+    ForgetTouch();
+}
+
+void UserInterface::TouchCancel() {
+    stationaryTimer = 0;
+    isOnlyTouch = false;
+    HideHighlight();
+    SetListsScrolling(true);
+    engine::SceneObject* dragged = draggedObject.Get();
+    if (dragged && isDragFromWork && !dragged->IsDestroyPending()) {
+        GetScene().tweens.Kill(*dragged);
+        dragged->SetLocalPosition(lifted_.position);
+        dragged->SetLocalScale(lifted_.scale);
+        if (engine::SpriteRenderer* renderer = RendererOf(*dragged)) {
+            renderer->sortingLayer = lifted_.layer;
+            renderer->sortingOrder = lifted_.order;
+        }
+        if (auto* collider = dragged->GetComponent<engine::BoxCollider2D>())
+            collider->SetEnabled(true);
+    }
+    // A cancelled touch was no tap either.
+    CloseDoubleTapWindow();
+    ForgetTouch();
+}
+
+bool UserInterface::HandSwipeToList() {
+    const engine::Vector2 moved =
+        (TouchPoint() - pressPoint_) / engine::CanvasScaleFactor(GetScene().camera);
+    if (std::hypot(moved.x, moved.y) < kDirectionDistance) return false;
+    swipeUndecided_ = false;
+    const engine::ScrollView* list = nullptr;
+    for (engine::SceneObject* o = draggedObject.Get(); o && !list; o = o->Parent())
+        list = o->GetComponent<engine::ScrollView>();
+    const float along = list && !list->vertical ? moved.x : moved.y;
+    const float across = list && !list->vertical ? moved.y : moved.x;
+    if (!list || std::abs(along) <= std::abs(across)) return false;
+
+    // The list takes the finger from here (the UI hands it the drag); the item stays listed.
+    stationaryTimer = 0;
+    isOnlyTouch = false;
+    HideHighlight();
+    SetListsScrolling(true);
+    CloseDoubleTapWindow();
+    ForgetTouch();
+    return true;
+}
+
+void UserInterface::ForgetTouch() {
     if (sfxManager) sfxManager->isSoundPlayedOnce = false;
     merge1Object.Reset();
     merge2Object.Reset();
-    if (dragged && !destroyed && under && dragged->CompareTag(kWorkItemTag))
-        GetScene().tweens.Scale(*dragged, {1, 1, 0}, 0.2f);
     draggedObject.Reset();
     isDrag = false;
     isDragFromWork = false;
     isDragFromList = false;
+    swipeUndecided_ = false;
     DestroyTempItem();
 }
 
@@ -239,6 +308,9 @@ void UserInterface::DoubleTapAction() {
         source && under == source) {
         const ItemDisplay* display = source->GetComponent<ItemDisplay>();
         engine::SceneObject& copy = SpawnWorkObject(display ? display->item : nullptr);
+        // Placed in the work area's own frame, the one the thresholds of NewPosCreate are
+        // measured in (the canvas's frame is another).
+        copy.SetParent(workPlace, true);
         copy.SetLocalPosition(source->LocalPosition());
         NewPosCreate(&copy);
         copy.SetLocalPosition({newPos.x, newPos.y, 0});
@@ -246,7 +318,6 @@ void UserInterface::DoubleTapAction() {
             renderer->sortingLayer = kWorkItemLayer;
             renderer->sortingOrder = orderCount++;
         }
-        copy.SetParent(workPlace, true);
     }
     if (engine::SceneObject* cell = doubleTapObjectForCreate.Get(); cell && under == cell) {
         const ItemInfo* info = cell->GetComponent<ItemInfo>();

@@ -32,6 +32,10 @@ public:
     // Local coordinates of the work area from which a duplicate goes left, or down.
     static constexpr float kNearRightEdgeX = 120;
     static constexpr float kNearTopY = 625;
+    // How far, in canvas units, a finger that began on a list cell moves before the touch is
+    // judged a swipe along the list or a pull towards the work area. Below the UI's drag
+    // threshold, so a swipe hands the list its drag before the list would take it.
+    static constexpr float kDirectionDistance = 6;
 
     SFXManager* sfxManager = nullptr;
     engine::Vector2 tempObjSize{100, 100};
@@ -69,6 +73,9 @@ public:
     void DragBegan();
     void TouchStationary();
     void TouchEnd();
+    // A touch the system took away (focus lost, a dialog, a device reset): nothing is dropped
+    // or merged; a lifted work object goes back exactly as it lay, and no cue sounds.
+    void TouchCancel();
 
     // The hidden work object of a newly discovered mineral, at the touch point.
     void CreateWorkObject(const Item* fusionItem);
@@ -84,6 +91,10 @@ protected:
     void OnPause(bool pausing) override;
 
 private:
+    // A finger that began on a cell and moved mainly along its list scrolls the list instead:
+    // the touch lets go of the item. True when it did.
+    bool HandSwipeToList();
+    void ForgetTouch();
     void DoubleTapAction();
     void CloseDoubleTapWindow();
     engine::BoxCollider2D* RaycastAtTouchPoint() const;
@@ -102,6 +113,17 @@ private:
     void DestroyTempItem();
     // Elements have no description: those of the catalogue and any item without ingredients.
     bool IsElementLike(const Item* item) const;
+
+    // How a lifted work object lay before the touch, to put it back when the touch is cancelled.
+    struct Lifted {
+        engine::Vector3 position;
+        engine::Vector3 scale;
+        std::string layer;
+        int order = 0;
+    };
+    Lifted lifted_;
+    bool swipeUndecided_ = false; // a touch on a cell that has not yet moved far enough
+    engine::Vector2 pressPoint_;  // where that touch began, in screen pixels
 };
 
 } // namespace game

@@ -175,6 +175,55 @@ TEST_F(MergeControlTest, APairWithoutRecipeShakesTheDroppedObject) {
     EXPECT_FALSE(merge->merge1Obj || merge->merge2Obj);
 }
 
+// The dragged source of a new mineral shrinks smoothly from the moment it is dropped: the
+// drop's own scale-back never pulls it up again, nor lets it jump down when that ends.
+TEST_F(MergeControlTest, TheMergesShrinkWinsOverTheDropsScaleBack) {
+    engine::SceneObject& oxygen = Place(Element(0), {0, -200});
+    Place(Element(1), {0, 200});
+    Frames(1);
+    Down({0, -200});
+    MoveTo({0, 200});
+    Up();
+    float previous = oxygen.LocalScale().x;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        const float now = oxygen.LocalScale().x;
+        EXPECT_LE(now, previous + 1e-4f) << "frame " << frame;
+        EXPECT_LT(previous - now, 0.1f) << "a jump at frame " << frame;
+        previous = now;
+    }
+}
+
+// After its shake the dropped object slides to the nearest place beside its target that lies
+// wholly inside the free area (the fixture's is 260 x 1280 about the origin, objects 92 wide).
+TEST_F(MergeControlTest, AFailedMergeSettlesBesideItsTarget) {
+    merge->freeWorkArea = workArea;
+    const struct {
+        const char* name;
+        Vector2 target;
+        Vector2 drop;
+        Vector2 settled;
+    } cases[] = {
+        {"no room at the sides: above", {0, 200}, {0, 200}, {0, 300}},
+        {"room on the right", {-60, 200}, {-50, 210}, {40, 210}},
+        {"at the top: below", {0, 594}, {0, 590}, {0, 494}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (engine::SceneObject* o : WorkObjects())
+            scene->Destroy(o);
+        Frames(40);
+        engine::SceneObject& iron = Place(Element(2), c.target);
+        engine::SceneObject& oxygen = Place(Element(0), {0, -300});
+        Frames(1);
+        Drag({0, -300}, c.drop);
+        Frames(40);
+        EXPECT_NEAR(oxygen.WorldPosition().x, c.settled.x, 0.01);
+        EXPECT_NEAR(oxygen.WorldPosition().y, c.settled.y, 0.01);
+        EXPECT_NEAR(iron.WorldPosition().x, c.target.x, 0.01) << "the target stays";
+    }
+}
+
 TEST_F(MergeControlTest, AListItemDroppedOnAWorkObjectMerges) {
     Place(Element(1), {0, 200});
     Frames(1);

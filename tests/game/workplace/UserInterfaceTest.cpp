@@ -217,6 +217,126 @@ TEST_F(UserInterfaceTest, ATouchOnACellHoldsTheListsStill) {
     EXPECT_TRUE(view.Enabled());
 }
 
+// The drag picture shows under the finger from the press on, not at the screen's centre.
+TEST_F(UserInterfaceTest, TheDragPictureStartsUnderTheFinger) {
+    Down(CellPoint(1));
+    engine::SceneObject* picture = game::MouseData::tempItemBeingDragged.Get();
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->WorldPosition().x, CellPoint(1).x, 0.01);
+    EXPECT_NEAR(picture->WorldPosition().y, CellPoint(1).y, 0.01);
+    Up();
+}
+
+// A touch the system cancels (a lost focus, a dialog, a device reset) drops nothing: a lifted
+// work object lies again as it did, with its layer, order, scale and collider; no merge is
+// asked for, nothing is placed, the drag picture and the highlight go, the lists scroll again
+// and no cue but the start's sounds. The next touch then works as usual.
+TEST_F(UserInterfaceTest, ACancelledTouchPutsEverythingBack) {
+    engine::SceneObject& viewObject = scene->CreateObject("View", canvas);
+    auto& view = viewObject.AddComponent<engine::ScrollView>();
+    input->elementScrollRect = &view;
+    const Vector2 targetAt{0, 200}, sourceAt{0, -200};
+    const struct Case {
+        const char* name;
+        bool fromCell;
+        bool moves;
+        Vector2 over; // where the finger is when the touch is cancelled
+    } cases[] = {
+        {"a work object held still", false, false, sourceAt},
+        {"a work object dragged over another", false, true, targetAt},
+        {"a work object dragged over the list", false, true, {kCellX, 0}},
+        {"a work object dragged off every target", false, true, kNowhere},
+        {"a cell held still", true, false, {}},
+        {"a cell dragged over a work object", true, true, targetAt},
+        {"a cell dragged over the work area", true, true, {40, -350}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (engine::SceneObject* o : WorkObjects())
+            scene->Destroy(o);
+        Frames(40);
+        engine::SceneObject& target = Place(Element(2), targetAt);
+        engine::SceneObject& source = Place(Element(1), sourceAt);
+        Frames(30);
+        const int order = RendererOf(&source).sortingOrder;
+        const int nextOrder = input->orderCount;
+        const engine::Vector3 scale = source.LocalScale();
+        cues.clear();
+        mergeRequests.clear();
+
+        Down(c.fromCell ? CellPoint(0) : sourceAt);
+        if (c.moves) MoveTo(c.over);
+        Frames(3);
+        Cancel();
+
+        ASSERT_EQ(WorkObjects().size(), 2u) << "nothing placed, nothing thrown away";
+        EXPECT_TRUE(mergeRequests.empty());
+        EXPECT_NEAR(source.WorldPosition().x, sourceAt.x, 0.01);
+        EXPECT_NEAR(source.WorldPosition().y, sourceAt.y, 0.01);
+        EXPECT_EQ(RendererOf(&source).sortingLayer, "WorkItem");
+        EXPECT_EQ(RendererOf(&source).sortingOrder, order);
+        EXPECT_EQ(input->orderCount, nextOrder);
+        EXPECT_EQ(source.LocalScale(), scale);
+        EXPECT_TRUE(source.GetComponent<engine::BoxCollider2D>()->Enabled());
+        EXPECT_FALSE(Highlighted(&target));
+        EXPECT_EQ(ObjectsNamed("TempItem"), 0u);
+        EXPECT_TRUE(view.Enabled()) << "the lists scroll again";
+        EXPECT_FALSE(input->draggedObject || input->isDrag || input->isDragFromList ||
+                     input->isDragFromWork);
+        Frames(30);
+        EXPECT_EQ(cues, (Cues{"DragStartSound"}));
+        EXPECT_EQ(source.LocalScale(), scale) << "no scale tween comes back later";
+
+        // The next touch is a fresh one: a tap is no double tap with the cancelled one.
+        Tap(sourceAt);
+        Frames(30);
+        EXPECT_EQ(WorkObjects().size(), 2u);
+        EXPECT_EQ(RendererOf(&source).sortingLayer, "WorkItem");
+        EXPECT_TRUE(source.GetComponent<engine::BoxCollider2D>()->Enabled());
+        EXPECT_EQ(cues, (Cues{"DragStartSound", "DragStartSound", "DragEndSound"}));
+    }
+}
+
+// A finger that begins on a cell is judged by its first 6 units of movement: mainly along the
+// list, it scrolls the list and lets the item be; otherwise (a tie included) it pulls the item
+// out towards the work area as before.
+TEST_F(UserInterfaceTest, TheFirstMovementDecidesBetweenScrollingAndPullingOut) {
+    auto& view = list->AddComponent<engine::ScrollView>();
+    input->elementScrollRect = &view;
+    const struct {
+        Vector2 first; // the first movement, in canvas units (y up)
+        bool scrolls;
+    } cases[] = {
+        {{0, 8}, true},   {{0, -8}, true}, {{4, 5}, true},  {{8, 0}, false},
+        {{-8, 0}, false}, {{5, 5}, false}, {{5, 4}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first.x) + ", " + std::to_string(c.first.y));
+        for (engine::SceneObject* o : WorkObjects())
+            scene->Destroy(o);
+        Frames(40);
+        cues.clear();
+        Down(CellPoint(1));
+        MoveTo(CellPoint(1) + c.first, 1);
+        EXPECT_EQ(ObjectsNamed("TempItem"), c.scrolls ? 0u : 1u);
+        EXPECT_EQ(view.Enabled(), c.scrolls) << "a list scrolls only under a swipe";
+        MoveTo({40, -350});
+        Up();
+        EXPECT_EQ(WorkObjects().size(), c.scrolls ? 0u : 1u);
+        const Cues expected =
+            c.scrolls ? Cues{"DragStartSound"} : Cues{"DragStartSound", "DragEndSound"};
+        EXPECT_EQ(cues, expected);
+    }
+    // Below 6 units nothing is decided yet: the picture follows, the list holds still.
+    Down(CellPoint(1));
+    MoveTo(CellPoint(1) + Vector2{0, 5}, 1);
+    EXPECT_EQ(ObjectsNamed("TempItem"), 1u);
+    EXPECT_FALSE(view.Enabled());
+    MoveTo(CellPoint(1) + Vector2{0, 9}, 1);
+    EXPECT_EQ(ObjectsNamed("TempItem"), 0u) << "decided once past 6 units";
+    Up();
+}
+
 TEST_F(UserInterfaceTest, DoubleTapWindow) {
     const Vector2 at{0, 0};
     enum class Between { Nothing, Wait, Movement, TouchOnNothing, Lock };

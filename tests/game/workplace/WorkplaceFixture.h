@@ -200,6 +200,11 @@ protected:
         scene->input.Feed({engine::PointerEvent::Kind::Up, id, Screen(finger)});
         Frames(1);
     }
+    // The system takes the finger away (a lost focus, a dialog): no release comes.
+    void Cancel(int id = 0) {
+        scene->input.Feed({engine::PointerEvent::Kind::Cancel, id, Screen(finger)});
+        Frames(1);
+    }
     void Tap(engine::Vector2 world) {
         Down(world);
         Up();

@@ -35,30 +35,33 @@ TEST(WorkplaceProgramTest, PlaceMoveDuplicateThrowAwayAndMerge) {
     const auto run = runner.Run(Script("workplace-start.txt") + Script("workplace-play.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 8u);
+    ASSERT_EQ(dumps.size(), 9u);
 
+    // The free area between the lists, from under the bar down to the gift footer.
     EXPECT_EQ(dumps[0]["workArea"],
-              (nlohmann::json{{"x", 230.0}, {"y", 0.0}, {"w", 260.0}, {"h", 1280.0}}));
+              (nlohmann::json{{"x", 230.0}, {"y", 126.0}, {"w", 260.0}, {"h", 894.0}}));
     EXPECT_EQ(Objects(dumps[0]), (Names{"Oxygen@330,500"}));
     EXPECT_EQ(dumps[0]["workObjects"][0]["layer"], "WorkItem");
     EXPECT_EQ(Objects(dumps[1]), (Names{"Oxygen@330,760"}));
     // The copy goes right of and well above its source.
-    EXPECT_EQ(Objects(dumps[2]), (Names{"Oxygen@330,760", "Oxygen@394,640"}));
+    EXPECT_EQ(Objects(dumps[2]), (Names{"Oxygen@330,760", "Oxygen@394,616"}));
     EXPECT_EQ(Objects(dumps[3]), (Names{"Oxygen@330,760"})) << "thrown away on the list";
-    EXPECT_EQ(Objects(dumps[4]), (Names{"Oxygen@330,760", "Gold@420,960"}));
+    // Gold shook on Oxygen and slid beside it, so both show.
+    EXPECT_EQ(Objects(dumps[4]), (Names{"Oxygen@330,760", "Gold@430,760"}));
+    EXPECT_EQ(Objects(dumps[5]), (Names{"Oxygen@330,760", "Gold@420,960"}));
 
     // Quartz: the sources shrink away, the new mineral lies at the drop point, input locked.
-    EXPECT_EQ(Objects(dumps[5]), (Names{"Gold@420,960", "Quartz@330,760"}));
-    EXPECT_EQ(dumps[5]["playerControls"], false);
-    for (const auto& button : dumps[5]["gameButtons"])
+    EXPECT_EQ(Objects(dumps[6]), (Names{"Gold@420,960", "Quartz@330,760"}));
+    EXPECT_EQ(dumps[6]["playerControls"], false);
+    for (const auto& button : dumps[6]["gameButtons"])
         EXPECT_EQ(button["interactable"], false);
-    EXPECT_EQ(dumps[5]["mineralList"], nlohmann::json::array({"Quartz"}));
-    EXPECT_EQ(dumps[6]["playerControls"], true) << "the discovery panel gives input back";
+    EXPECT_EQ(dumps[6]["mineralList"], nlohmann::json::array({"Quartz"}));
+    EXPECT_EQ(dumps[7]["playerControls"], true) << "the discovery panel gives input back";
 
     // Known: both stay, nothing new is recorded.
-    EXPECT_EQ(Objects(dumps[7]),
+    EXPECT_EQ(Objects(dumps[8]),
               (Names{"Gold@420,960", "Quartz@330,760", "Silicon@300,400", "Oxygen@300,400"}));
-    EXPECT_EQ(dumps[7]["unlockedMinerals"], nlohmann::json::array({"Quartz"}));
+    EXPECT_EQ(dumps[8]["unlockedMinerals"], nlohmann::json::array({"Quartz"}));
 
     Names outcomes;
     for (const auto& merge : run.Events("merge"))
@@ -129,6 +132,48 @@ TEST(WorkplaceProgramTest, PlacingAnItemNoListShowsStopsTheRun) {
     const auto run = runner.Run(Script("workplace-start.txt") + "place Quartz 330 500\n");
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.errors.find("no list shows 'Quartz'"), std::string::npos) << run.errors;
+}
+
+// A focus lost with a finger down cancels the touch as the window does, and `cancel` does so
+// on its own: the lifted object lies again where it was, as it was, and nothing is merged.
+TEST(WorkplaceProgramTest, ALostFocusOrACancelMidDragPutsTheObjectBack) {
+    testing::ProgramRunner runner("workplace-cancel");
+    const auto run = runner.Run(Script("workplace-start.txt") + "place Oxygen 330 500\n"
+                                                                "place Silicon 330 760\n"
+                                                                "wait 0.5\n"
+                                                                "dump\n"
+                                                                "down 330 500\n"
+                                                                "move 330 600\n"
+                                                                "move 330 760\n"
+                                                                "focus-lost\n"
+                                                                "focus-gained\n"
+                                                                "wait 0.5\n"
+                                                                "dump\n"
+                                                                "down 330 500\n"
+                                                                "move 330 700\n"
+                                                                "cancel\n"
+                                                                "wait 0.5\n"
+                                                                "dump\n"
+                                                                "cancel\n");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.errors.find("cancel without a finger down"), std::string::npos) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    for (size_t i = 1; i < 3; ++i) {
+        SCOPED_TRACE(i == 1 ? "focus lost" : "cancel");
+        EXPECT_EQ(Objects(dumps[i]), Objects(dumps[0]));
+        for (size_t o = 0; o < 2; ++o) {
+            EXPECT_EQ(dumps[i]["workObjects"][o]["layer"], dumps[0]["workObjects"][o]["layer"]);
+            EXPECT_EQ(dumps[i]["workObjects"][o]["order"], dumps[0]["workObjects"][o]["order"]);
+            EXPECT_EQ(dumps[i]["workObjects"][o]["scale"], dumps[0]["workObjects"][o]["scale"]);
+            EXPECT_EQ(dumps[i]["workObjects"][o]["highlighted"], false);
+        }
+        EXPECT_EQ(dumps[i]["playerControls"], true);
+    }
+    EXPECT_TRUE(run.Events("merge").empty());
+    const Names cues = Cues(run);
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "DragFailSound"), 0);
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "DragEndSound"), 2) << "the two placings";
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#include "game/lists/GameFixture.h"
+
+#include "engine/core/Scene.h"
+
+namespace {
+
+using engine::Vector2;
+
+// The real scene's work area on screens of every supported shape and on letterboxed ones.
+class WorkAreaTest : public testing::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Frames(100); // the opening screen may be touched away after 1.5 s
+        Tap({360, 640});
+        Frames(30);
+        engine::SceneObject* skip =
+            session->GetScene().Find("OverlayCanvas/Tutorial/Card/Page1/Skip");
+        ASSERT_TRUE(skip);
+        Tap(ScreenOf(skip->WorldRect().Center()));
+        Frames(30);
+    }
+
+    Vector2 ScreenOf(Vector2 world) const {
+        return session->GetScene().camera.WorldToScreen(world);
+    }
+    void Tap(Vector2 screen) {
+        engine::Input& input = session->GetScene().input;
+        input.Feed({engine::PointerEvent::Kind::Down, 0, screen});
+        Frames(1);
+        input.Feed({engine::PointerEvent::Kind::Up, 0, screen});
+        Frames(1);
+    }
+    std::vector<engine::SceneObject*> WorkObjects() const {
+        std::vector<engine::SceneObject*> found;
+        for (engine::SceneObject* child : World().workplace.workArea->Children())
+            if (!child->IsDestroyPending()) found.push_back(child);
+        return found;
+    }
+};
+
+// A double tap on a work object anywhere on the free work area, its corners and edges and the
+// thresholds of the duplicate rule included, puts the copy wholly inside that area.
+TEST_F(WorkAreaTest, ACopyLandsWhollyInsideTheFreeAreaOnEveryScreen) {
+    const game::Item& oxygen = Catalogue().elementDataBase.ItemList[0];
+    const struct {
+        int width, height;
+    } screens[] = {{720, 1280}, {720, 1480}, {720, 1680}, {1080, 2520},
+                   {1280, 720}, {600, 2000}, {1440, 2560}};
+    for (const auto& size : screens) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        session->Resize(size.width, size.height);
+        Frames(2);
+        const engine::Rect area = World().workplace.workAreaFrame->WorldRect();
+        const engine::SceneObject& frame = *World().workplace.workArea;
+        std::vector<Vector2> points;
+        for (float fx : {0.0f, 0.5f, 1.0f})
+            for (float fy : {0.0f, 0.5f, 1.0f})
+                points.push_back({area.x + 0.5f + fx * (area.width - 1),
+                                  area.y + 0.5f + fy * (area.height - 1)});
+        // Either side of the rule's thresholds, measured in the work area's own frame.
+        for (Vector2 local :
+             {Vector2{119.9f, 300}, Vector2{120, 300}, Vector2{100, 624.9f}, Vector2{100, 625}})
+            points.push_back(frame.TransformPoint(engine::Vector3(local)).XY());
+
+        for (const Vector2 point : points) {
+            SCOPED_TRACE(std::to_string(point.x) + ", " + std::to_string(point.y));
+            for (engine::SceneObject* o : WorkObjects())
+                session->GetScene().Destroy(o);
+            Frames(40);
+            engine::SceneObject& source = Place(oxygen);
+            source.SetWorldPosition(engine::Vector3(point));
+            Frames(1);
+            Tap(ScreenOf(point));
+            Tap(ScreenOf(point));
+            Frames(1);
+            const auto objects = WorkObjects();
+            ASSERT_EQ(objects.size(), 2u);
+            const engine::Rect copy =
+                (objects[0] == &source ? objects[1] : objects[0])->WorldRect();
+            EXPECT_GE(copy.x, area.x - 0.01f);
+            EXPECT_LE(copy.Right(), area.Right() + 0.01f);
+            EXPECT_GE(copy.y, area.y - 0.01f);
+            EXPECT_LE(copy.Top(), area.Top() + 0.01f);
+        }
+    }
+}
+
+} // namespace
