@@ -1,5 +1,6 @@
 #include "scene/HintsScene.h"
 
+#include "content/advertising/AdvertisingSettings.h"
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/util/Log.h"
 #include "game/discovery/DiscoveryPanelController.h"
 #include "game/hints/AdsManager.h"
 #include "game/hints/AdsTimeControl.h"
@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +34,8 @@ using namespace authoring;
 
 namespace {
 
-// The game's registration at the advertising service lives in the assets, beside the game's
-// other data, so that a release can carry its own without a rebuild.
 constexpr const char* kAdvertisingSettings = "advertising.json";
 constexpr const char* kAdvertisingPlatform = "Android";
-// Seconds of one interstitial pacing period.
-constexpr float kInterstitialPeriod = 120;
 constexpr float kAdvertLoadingSeconds = 2;
 constexpr float kRewardedSeconds = 15;
 constexpr float kInterstitialSeconds = 5;
@@ -80,8 +75,11 @@ engine::AnimationStates& AddAppearing(engine::SceneObject& object, const std::st
     return states;
 }
 
+// A fact for every mineral, then the general ones, which the card shows with the encyclopedia's
+// book.
 std::vector<services::OfflineAdvertisingService::Fact>
-MineralFacts(const content::Catalogue& catalogue) {
+CardFacts(const GameWorld& world, const content::AdvertisingSettings& settings) {
+    const content::Catalogue& catalogue = world.GetCatalogue();
     std::vector<services::OfflineAdvertisingService::Fact> facts;
     for (const game::Item& mineral : catalogue.mineralDataBase.ItemList) {
         std::string details;
@@ -96,28 +94,12 @@ MineralFacts(const content::Catalogue& catalogue) {
         std::string text = mineral.description;
         if (!details.empty()) text += "\n\n<color=#9fb1c1>" + details + "</color>";
         facts.push_back({mineral.displayName.empty() ? mineral.itemName : mineral.displayName,
-                         std::move(text), mineral.displayUI});
+                         std::move(text), mineral.displayUI, mineral.name});
     }
+    const engine::SpriteRef book = Icon(world, "encyclopedia", "advert card");
+    for (const content::AdvertisingSettings::GeneralFact& fact : settings.generalFacts)
+        facts.push_back({fact.title, fact.text, book, ""});
     return facts;
-}
-
-// The game id from the advertising settings; empty (and logged) when they cannot be read, which
-// leaves the service uninitialised and every advert unready.
-std::string AdvertisingGameId(const GameWorld& world) {
-    const std::string path = world.Assets().Where(kAdvertisingSettings);
-    engine::Log& log = world.GetScene().GetLog();
-    std::string why;
-    const std::optional<std::string> text = world.Assets().Read(kAdvertisingSettings, &why);
-    if (!text) {
-        log.Error("cannot read the advertising settings: " + why);
-        return "";
-    }
-    const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
-    if (!settings.is_object() || !settings.contains("gameId") || !settings["gameId"].is_string()) {
-        log.Error("the advertising settings " + path + " have no \"gameId\" text");
-        return "";
-    }
-    return settings["gameId"].get<std::string>();
 }
 
 } // namespace
@@ -127,16 +109,22 @@ void HintsScene::Build(GameWorld& world) {
 
     // The bridge, its pacing and the hint market live beside the progress record.
     advertisingObject = &scene.CreateObject("Advertising", &world.GameManager());
+    // An empty game id (settings unreadable, and logged) leaves every advert unready.
+    const content::AdvertisingSettings settings =
+        content::AdvertisingSettings::Load(world.Assets(), kAdvertisingSettings, scene.GetLog());
     adsManager = &advertisingObject->AddComponent<game::AdsManager>();
-    adsManager->gameId = AdvertisingGameId(world);
+    adsManager->gameId = settings.gameId;
     adsManager->platform = kAdvertisingPlatform;
     interstitialAdsControl = &advertisingObject->AddComponent<game::InterstitialAdsControl>();
-    interstitialAdsControl->time = kInterstitialPeriod;
+    interstitialAdsControl->time = settings.interstitialPeriodSeconds;
+    interstitialAdsControl->firstAfterDiscoveries = settings.firstInterstitialAfterDiscoveries;
+    interstitialAdsControl->firstAfterSeconds = settings.firstInterstitialAfterSeconds;
+    interstitialAdsControl->mineralList = &world.UnlockedMineralList();
     hintMarketControl = &advertisingObject->AddComponent<game::HintMarketControl>();
 
     BuildHintsPanel(world);
     BuildNotification(world);
-    BuildAdvert(world);
+    BuildAdvert(world, settings);
 }
 
 void HintsScene::BuildHintsPanel(GameWorld& world) {
@@ -226,7 +214,7 @@ void HintsScene::BuildNotification(GameWorld& world) {
     notificationObject->SetActive(false);
 }
 
-void HintsScene::BuildAdvert(GameWorld& world) {
+void HintsScene::BuildAdvert(GameWorld& world, const content::AdvertisingSettings& settings) {
     engine::Scene& scene = world.GetScene();
     engine::SceneObject& host = Anchored(scene, "Advert", world.OverlayCanvas(), kStretch, {}, {});
     advertising = &host.AddComponent<services::OfflineAdvertisingService>();
@@ -234,7 +222,12 @@ void HintsScene::BuildAdvert(GameWorld& world) {
     const std::string platform = kAdvertisingPlatform;
     advertising->placements = {{"Rewarded_" + platform, kRewardedSeconds, true},
                                {"Interstitial_" + platform, kInterstitialSeconds, false}};
-    advertising->facts = MineralFacts(world.GetCatalogue());
+    advertising->facts = CardFacts(world, settings);
+    const game::UnlockedItemList* found = &world.UnlockedMineralList();
+    advertising->isDiscovered = [found](const std::string& id) {
+        return std::any_of(found->listSO.begin(), found->listSO.end(),
+                           [&id](const game::Item* item) { return item->name == id; });
+    };
 
     advertCard = &Anchored(scene, "Card", host, kStretch, {}, {});
     Fill(*advertCard, style::kBackground);
@@ -280,6 +273,7 @@ void HintsScene::Link(GameWorld& world) {
     market.buttonsControl = world.sidePanels.buttonsControl;
     market.encyclopediaStorage = world.encyclopedia.encyclopediaStorage;
     market.adsTimeControl = adsTimeControl;
+    market.giftButton = world.lists.giftButton;
     interstitialAdsControl->hintMarketControl = &market;
     adsManager->advertising = advertising;
 

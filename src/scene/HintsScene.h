@@ -6,6 +6,10 @@ namespace engine {
 class SceneObject;
 }
 
+namespace content {
+struct AdvertisingSettings;
+}
+
 namespace services {
 class OfflineAdvertisingService;
 }
@@ -50,7 +54,7 @@ struct HintsScene {
 private:
     void BuildHintsPanel(GameWorld& world);
     void BuildNotification(GameWorld& world);
-    void BuildAdvert(GameWorld& world);
+    void BuildAdvert(GameWorld& world, const content::AdvertisingSettings& settings);
 };
 
 } // namespace scene

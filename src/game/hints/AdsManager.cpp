@@ -6,6 +6,7 @@
 #include "services/advertising/AdvertisingService.h"
 
 #include <cassert>
+#include <utility>
 
 namespace game {
 
@@ -28,13 +29,22 @@ void AdsManager::PlayAds() {
     if (advertising && advertising->IsReady(placement)) advertising->Show(placement);
 }
 
-void AdsManager::PlayRewardedAd(std::function<void()> onSuccess) {
+void AdsManager::PlayRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailure) {
     onRewardedAdSuccess = std::move(onSuccess);
+    onRewardedAdFailure = std::move(onFailure);
     const std::string placement = RewardedPlacement();
-    if (advertising && advertising->IsReady(placement))
+    if (advertising && advertising->IsReady(placement)) {
+        rewardedPending_ = true;
         advertising->Show(placement);
-    else
+    } else {
         GetScene().GetLog().Info("Rewarded ad is not ready");
+        RewardedAdFailed();
+    }
+}
+
+void AdsManager::RewardedAdFailed() {
+    rewardedPending_ = false;
+    if (onRewardedAdFailure) onRewardedAdFailure();
 }
 
 void AdsManager::OnAdsReady(const std::string& placementId) {
@@ -45,6 +55,10 @@ void AdsManager::OnAdsReady(const std::string& placementId) {
 void AdsManager::OnAdsDidError(const std::string& message) {
     GetScene().GetLog().Info("Error ad");
     GetScene().Events().Emit("ad", {{"callback", "error"}, {"message", message}});
+    // The error carries no placement; while a rewarded advert is out, it is that advert's. The
+    // bridge never shows an interstitial then (the service reports nothing ready), so no other
+    // show can be the one that failed.
+    if (rewardedPending_) RewardedAdFailed();
 }
 
 void AdsManager::OnAdsDidStart(const std::string& placementId) {
@@ -58,9 +72,12 @@ void AdsManager::OnAdsDidFinish(const std::string& placementId, services::ShowRe
                                     {"result", services::ShowResultName(result)}});
     // Matched against the placement this bridge shows rather than a fixed platform's name, so
     // a build for another platform still pays out its hints.
-    if (placementId == RewardedPlacement() && result == services::ShowResult::Finished &&
-        onRewardedAdSuccess)
+    if (placementId != RewardedPlacement()) return;
+    const bool pending = std::exchange(rewardedPending_, false);
+    if (result == services::ShowResult::Finished && onRewardedAdSuccess)
         onRewardedAdSuccess();
+    else if (result == services::ShowResult::Failed && pending)
+        RewardedAdFailed();
 }
 
 } // namespace game

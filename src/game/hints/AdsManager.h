@@ -21,6 +21,9 @@ public:
     std::string gameId;
     std::string platform = "Android";
     std::function<void()> onRewardedAdSuccess;
+    // What to run when the rewarded advert could not be shown: it was not ready, or the service
+    // reported an error or a failed show. Runs at most once per advert.
+    std::function<void()> onRewardedAdFailure;
     // The platform's service; authored with the scene.
     services::AdvertisingService* advertising = nullptr;
 
@@ -30,8 +33,9 @@ public:
     bool IsRewardedAdReady() const;
     // Shows an interstitial when one is ready; otherwise nothing happens.
     void PlayAds();
-    // `onSuccess` runs once the rewarded advert has been watched to the end.
-    void PlayRewardedAd(std::function<void()> onSuccess);
+    // `onSuccess` runs once the rewarded advert has been watched to the end, `onFailure` when
+    // it could not be shown (at once when it is not ready). A skipped advert runs neither.
+    void PlayRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailure = {});
 
     void OnAdsReady(const std::string& placementId) override;
     void OnAdsDidError(const std::string& message) override;
@@ -41,6 +45,12 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
+
+private:
+    void RewardedAdFailed();
+
+    // A rewarded advert was asked for and has not ended yet.
+    bool rewardedPending_ = false;
 };
 
 } // namespace game

@@ -29,6 +29,11 @@ bool Holds(const UnlockedItemList* list, const Item* item) {
 
 void HintMarketControl::HintButton() {
     assert(adsManager && adsTimeControl && "the hint market needs the bridge and the allowance");
+    // Found out before the advert, so that nobody watches one for a hint that cannot be given.
+    if (!FindHintMineral()) {
+        WhenNoHintCanBeGiven();
+        return;
+    }
     if (!adsManager->IsRewardedAdReady()) {
         WhenAdsAreNotReady();
         return;
@@ -38,10 +43,30 @@ void HintMarketControl::HintButton() {
         return;
     }
     isThisRewardedAds = true;
-    adsManager->PlayRewardedAd([this] { CheckHint(); });
-    // Taken whatever the advert's outcome.
-    adsTimeControl->secondsAmount -= static_cast<float>(adsTimeControl->oneCycleSeconds);
-    adsTimeControl->StoreAmount();
+    const float cycle = static_cast<float>(adsTimeControl->oneCycleSeconds);
+    // Taken before the advert starts, because an advert that is not ready fails at once. A
+    // skipped advert keeps the charge; one that could not be shown gives it back.
+    ChangeAllowance(-cycle);
+    adsManager->PlayRewardedAd([this] { CheckHint(); },
+                               [this, cycle] {
+                                   ChangeAllowance(cycle);
+                                   WhenVideoNotShown();
+                               });
+}
+
+void HintMarketControl::ChangeAllowance(float seconds) {
+    AdsTimeControl& allowance = *adsTimeControl;
+    // A refund never lifts the allowance past its cap, which the refill may have reached
+    // while the advert was out.
+    allowance.secondsAmount = std::min(allowance.secondsAmount + seconds, allowance.MostSeconds());
+    allowance.StoreAmount();
+    GetScene().Events().Emit("allowance",
+                             {{"change", seconds}, {"secondsAmount", allowance.secondsAmount}});
+}
+
+bool HintMarketControl::EveryMineralDiscovered() const {
+    return std::all_of(mineralDataBase->ItemList.begin(), mineralDataBase->ItemList.end(),
+                       [this](const Item& mineral) { return Holds(mineralList, &mineral); });
 }
 
 const Item* HintMarketControl::FindHintMineral() const {
@@ -61,7 +86,7 @@ void HintMarketControl::CheckHint() {
     const Item* mineral = FindHintMineral();
     isSearching = false;
     if (!mineral) {
-        WhenNoDiscoveryLeft();
+        WhenNoHintCanBeGiven();
         return;
     }
     awardItem = mineral;
@@ -87,6 +112,15 @@ void HintMarketControl::DiscoveryPanelOpening(const Item* item) {
     buttonsControl->CloseHmForHintButton();
 }
 
+void HintMarketControl::WhenNoHintCanBeGiven() {
+    if (EveryMineralDiscovered())
+        WhenNoDiscoveryLeft();
+    else if (giftButton && giftButton->ActiveSelf())
+        WhenGiftIsWaiting();
+    else
+        WhenNothingToMakeYet();
+}
+
 void HintMarketControl::WhenNoDiscoveryLeft() {
     ShowMessage("NO DISCOVERY LEFT", "You have discovered all minerals.\n"
                                      "You don't need to watch those rewarded ads!");
@@ -100,6 +134,12 @@ void HintMarketControl::WhenNoAdsLeft() {
 void HintMarketControl::WhenAdsAreNotReady() {
     ShowMessage("ADS ARE NOT READY ", "You have to wait some seconds to until ads get ready.");
 }
+
+void HintMarketControl::WhenGiftIsWaiting() { ShowMessage(kGiftWaitingTitle, kGiftWaitingText); }
+
+void HintMarketControl::WhenNothingToMakeYet() { ShowMessage(kNothingYetTitle, kNothingYetText); }
+
+void HintMarketControl::WhenVideoNotShown() { ShowMessage(kNotShownTitle, kNotShownText); }
 
 void HintMarketControl::ShowMessage(const char* titleText, const char* descriptionText) {
     assert(notification && "the hint market shows its messages in the dialog");

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/util/Log.h"
+#include "game/catalogue/UnlockedItemList.h"
 #include "game/hints/AdsManager.h"
 #include "game/hints/HintMarketControl.h"
 
@@ -33,8 +34,15 @@ void InterstitialAdsControl::InterstitialAdsPlayable() {
         isAdsPlayable = true;
 }
 
+bool InterstitialAdsControl::PastNewcomerGrace() const {
+    const size_t found = mineralList ? mineralList->listSO.size() : 0;
+    return static_cast<int64_t>(found) >= firstAfterDiscoveries &&
+           GetScene().time.sinceStart >= firstAfterSeconds;
+}
+
 void InterstitialAdsControl::ShowInterstitialAds() {
-    if (!isAdsPlayable || hintMarketControl->isThisRewardedAds) return;
+    // During the grace the armed interstitial waits for the first break after it.
+    if (!isAdsPlayable || hintMarketControl->isThisRewardedAds || !PastNewcomerGrace()) return;
     adsManager->PlayAds();
     isAdsPlayable = false;
 }

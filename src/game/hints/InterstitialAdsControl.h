@@ -2,13 +2,17 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
+
 namespace game {
 
 class AdsManager;
 class HintMarketControl;
+class UnlockedItemList;
 
 // Paces the interstitial adverts: at most one per period of `time` seconds, shown at a natural
-// break, and none in the period after a rewarded advert.
+// break, none in the period after a rewarded advert, and none for a newcomer: not before the
+// player's `firstAfterDiscoveries`-th discovery and `firstAfterSeconds` of play.
 class InterstitialAdsControl : public engine::Component {
 public:
     float time = 0;
@@ -16,6 +20,10 @@ public:
     AdsManager* adsManager = nullptr;
     bool isAdsPlayable = false;
     HintMarketControl* hintMarketControl = nullptr;
+    int32_t firstAfterDiscoveries = 0;
+    float firstAfterSeconds = 0;
+    // The discovered minerals, counted for the newcomer's grace.
+    UnlockedItemList* mineralList = nullptr;
 
     // The period tick.
     void InterstitialAdsPlayable();
@@ -24,6 +32,10 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    // The player has played long enough, and found enough, to be shown an interstitial.
+    bool PastNewcomerGrace() const;
 };
 
 } // namespace game

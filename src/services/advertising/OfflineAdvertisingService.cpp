@@ -110,15 +110,25 @@ void OfflineAdvertisingService::FillCard(const Placement& placement) {
     }
     const std::string kind = placement.rewarded ? "REWARDED VIDEO" : "ADVERT";
     if (card->headingText) card->headingText->text = testMode_ ? "TEST " + kind : kind;
-    if (!facts.empty()) {
-        const Fact& fact = facts[static_cast<size_t>(
-            GetScene().random.Range(0, static_cast<int>(facts.size()) - 1))];
-        if (card->titleText) card->titleText->text = fact.title;
-        if (card->factText) card->factText->text = fact.text;
-        if (card->picture) card->picture->sprite = fact.picture;
-    }
+    const Fact* fact = DrawFact();
+    if (card->titleText) card->titleText->text = fact ? fact->title : "";
+    if (card->factText) card->factText->text = fact ? fact->text : "";
+    if (card->picture) card->picture->sprite = fact ? fact->picture : engine::SpriteRef();
     UpdateCountdown();
     card->Object().SetActive(true);
+}
+
+const OfflineAdvertisingService::Fact* OfflineAdvertisingService::DrawFact() const {
+    std::vector<const Fact*> shown;
+    for (const Fact& fact : facts)
+        if (!fact.mineral.empty() && isDiscovered && isDiscovered(fact.mineral))
+            shown.push_back(&fact);
+    if (shown.size() < enoughMineralFacts)
+        for (const Fact& fact : facts)
+            if (fact.mineral.empty()) shown.push_back(&fact);
+    if (shown.empty()) return nullptr;
+    return shown[static_cast<size_t>(
+        GetScene().random.Range(0, static_cast<int>(shown.size()) - 1))];
 }
 
 void OfflineAdvertisingService::UpdateCountdown() {

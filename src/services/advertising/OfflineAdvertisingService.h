@@ -17,7 +17,8 @@ class AdvertCard;
 // Our own advertising service, which needs no network: after a short loading time every
 // placement is ready, and showing one puts a full-screen card on the overlay with a mineral
 // fact, a countdown and a close button. Closing a rewarded card before its countdown ends
-// skips it. Headless runs can switch readiness and make the next show fail.
+// skips it. Headless runs can switch readiness and make the next show fail. A fact about a
+// mineral shows only once the player has discovered it, so the card never gives one away.
 class OfflineAdvertisingService : public engine::Component, public AdvertisingService {
 public:
     struct Placement {
@@ -29,11 +30,17 @@ public:
         std::string title;
         std::string text;
         engine::SpriteRef picture;
+        std::string mineral; // the id of the mineral it is about; empty for a general fact
     };
 
     float loadingSeconds = 2;
     std::vector<Placement> placements;
     std::vector<Fact> facts;
+    // Whether the player has discovered the mineral of this id; without it no mineral fact
+    // shows.
+    std::function<bool(const std::string&)> isDiscovered;
+    // General facts join the draw while fewer mineral facts than this may show.
+    size_t enoughMineralFacts = 5;
     // Its object stays inactive until a show; authored with the scene.
     AdvertCard* card = nullptr;
 
@@ -67,6 +74,8 @@ private:
     void FinishLoading();
     void Fail(const std::string& placementId, const std::string& reason);
     void FillCard(const Placement& placement);
+    // A fact the player may see now, drawn at random; null when there is none.
+    const Fact* DrawFact() const;
     void UpdateCountdown();
     // Callbacks go out at the start of the next frame, never inside the caller's own call.
     void Deliver(std::function<void(AdvertisingListener&)> call);

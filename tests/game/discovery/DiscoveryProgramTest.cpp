@@ -53,7 +53,7 @@ TEST(DiscoveryProgramTest, APanelClosesOnItsBackdropOnlyOnceGrownAndGivesTheGame
     EXPECT_EQ(closed["sidePanels"]["panelCollider"], false);
     EXPECT_EQ(closed["playerControls"], true);
     EXPECT_EQ(Interactable(closed), std::vector<bool>(4, true));
-    EXPECT_EQ(InterstitialStarts(run).size(), 1u);
+    EXPECT_EQ(InterstitialStarts(run).size(), 0u) << "none for a newcomer's first discovery";
 }
 
 TEST(DiscoveryProgramTest, ThePanelsButtonOpensTheMineralsPageInsideTheEncyclopedia) {
@@ -73,7 +73,7 @@ TEST(DiscoveryProgramTest, ThePanelsButtonOpensTheMineralsPageInsideTheEncyclope
     EXPECT_EQ(page["discoveryPanel"]["scale"], 0.0);
     EXPECT_EQ(page["playerControls"], true);
     EXPECT_EQ(Interactable(page), std::vector<bool>(4, true));
-    EXPECT_EQ(InterstitialStarts(run).size(), 1u) << "the button is a natural break too";
+    EXPECT_EQ(InterstitialStarts(run).size(), 0u) << "none for a newcomer's first discovery";
     // Quartz takes part in seven recipes, more rows than the page was authored with.
     EXPECT_EQ(page["descriptionPanel"]["whatMakes"].size(), 7u);
     EXPECT_EQ(page["descriptionPanel"]["contentHeight"], 269 * 7 + 3771);

@@ -67,6 +67,9 @@ protected:
         allowance->amountText =
             &scene->CreateObject("Amount", hintsPanel).AddComponent<engine::TextLabel>();
         market->adsTimeControl = allowance;
+        giftButton = &scene->CreateObject("GiftButton");
+        giftButton->SetActive(false);
+        market->giftButton = giftButton;
     }
     const Item* Element(const std::string& name) const {
         for (const Item& item : elements.ItemList)
@@ -109,6 +112,7 @@ protected:
     game::HintMarketControl* market = nullptr;
     engine::SceneObject* hintsPanel = nullptr;
     game::AdsTimeControl* allowance = nullptr;
+    engine::SceneObject* giftButton = nullptr;
 };
 
 TEST_F(HintMarketControlTest, TheFirstMakeableMineralInCatalogueOrderIsChosen) {
@@ -174,48 +178,104 @@ TEST_F(HintMarketControlTest, RefusalsShowTheirMessageAndChangeNothing) {
     }
 }
 
-TEST_F(HintMarketControlTest, AnExhaustedCatalogueStillCostsTheAdvertAndSavesNothing) {
-    for (Item& mineral : minerals.ItemList)
-        unlockedMinerals.listSO.push_back(&mineral);
-    Start(10800);
+TEST_F(HintMarketControlTest, WithNoHintToGiveNoAdvertShowsAndNothingIsCharged) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> lockedElements;
+        bool everythingDiscovered;
+        bool giftWaiting;
+        const char* title;
+        const char* description;
+    };
+    const std::vector<Case> cases = {
+        {"everything discovered",
+         {},
+         true,
+         true,
+         "NO DISCOVERY LEFT",
+         "You have discovered all minerals.\nYou don't need to watch those rewarded ads!"},
+        {"a gift waits",
+         {"Silicon", "Sodium"},
+         false,
+         true,
+         "GIFT WAITING",
+         game::HintMarketControl::kGiftWaitingText},
+        {"nothing makeable and no gift",
+         {"Silicon", "Sodium"},
+         false,
+         false,
+         "NO HINT YET",
+         game::HintMarketControl::kNothingYetText},
+    };
+    Start(54000);
     const std::string storedDate = prefs->GetString("saveDate");
-    clock.Advance(5);
-    allowance->secondsAmount = 10800;
-    market->HintButton();
-    EXPECT_TRUE(market->isThisRewardedAds);
-    EXPECT_EQ(service->ShowingPlacement(), "Rewarded_Android");
-    EXPECT_FLOAT_EQ(allowance->secondsAmount, 0) << "exactly one cycle may be spent";
-    EXPECT_EQ(prefs->GetInt("adsAmount", -1), 0) << "written at once";
-    EXPECT_EQ(prefs->GetString("saveDate"), storedDate) << "the moment waits for the next store";
-    Frames(1);
-    EXPECT_EQ(allowance->amountText->text, "0/5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::erase_if(unlockedElements.listSO, [&](const Item* element) {
+            return std::find(c.lockedElements.begin(), c.lockedElements.end(), element->name) !=
+                   c.lockedElements.end();
+        });
+        unlockedMinerals.listSO.clear();
+        if (c.everythingDiscovered)
+            for (const Item& mineral : minerals.ItemList)
+                unlockedMinerals.listSO.push_back(&mineral);
+        giftButton->SetActive(c.giftWaiting);
+        allowance->secondsAmount = 54000;
 
-    Watch(15.2);
-    EXPECT_TRUE(dialog->dialog->ActiveSelf());
-    EXPECT_EQ(dialog->notification->title->text, "NO DISCOVERY LEFT");
-    EXPECT_EQ(dialog->notification->description->text,
-              "You have discovered all minerals.\nYou don't need to watch those rewarded ads!");
+        market->HintButton();
+        EXPECT_FALSE(service->IsShowing());
+        EXPECT_FALSE(market->isThisRewardedAds);
+        EXPECT_FLOAT_EQ(allowance->secondsAmount, 54000);
+        EXPECT_EQ(prefs->GetInt("adsAmount", -1), 54000);
+        EXPECT_EQ(prefs->GetString("saveDate"), storedDate);
+        EXPECT_TRUE(dialog->dialog->ActiveSelf());
+        EXPECT_EQ(dialog->notification->title->text, c.title);
+        EXPECT_EQ(dialog->notification->description->text, c.description);
+        dialog->dialog->SetActive(false);
+    }
+    Frames(2);
     EXPECT_EQ(market->awardItem, nullptr);
-    EXPECT_FALSE(market->isSearching);
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 }
 
-TEST_F(HintMarketControlTest, AnAdvertNotWatchedToTheEndAwardsNothingAndKeepsTheCharge) {
-    Start(54000);
+TEST_F(HintMarketControlTest, AFailedAdvertGivesTheVideoBackAndASkippedOneKeepsIt) {
+    // One cycle exactly: the hint may take it, and the store shows the charge at once.
+    Start(10800);
+    const std::string storedDate = prefs->GetString("saveDate");
+    clock.Advance(5);
     bool raised = false;
     market->AwardingWithMineral.Subscribe([&raised](game::HintMarketControl&) { raised = true; });
-    for (const bool fails : {false, true}) {
+    std::vector<double> changes;
+    events.AddListener([&changes](const std::string& type, const nlohmann::json& fields) {
+        if (type == "allowance") changes.push_back(fields["change"]);
+    });
+    for (const bool fails : {true, false}) {
         SCOPED_TRACE(fails ? "failed" : "skipped");
-        const float before = allowance->secondsAmount;
+        allowance->secondsAmount = 10800;
         if (fails) service->FailNextShow();
         market->HintButton();
-        EXPECT_NEAR(allowance->secondsAmount, before - 10800, 0.5);
+        EXPECT_TRUE(market->isThisRewardedAds);
+        EXPECT_FLOAT_EQ(allowance->secondsAmount, 0);
+        EXPECT_EQ(prefs->GetInt("adsAmount", -1), 0) << "written at once";
         Watch(fails ? 0 : 10);
         EXPECT_FALSE(raised);
         EXPECT_EQ(market->awardItem, nullptr);
         EXPECT_TRUE(unlockedMinerals.listSO.empty());
-        EXPECT_FALSE(dialog->dialog->ActiveSelf());
+        // The allowance refills while the card shows: ten seconds for the skipped one.
+        EXPECT_NEAR(allowance->secondsAmount, fails ? 10800 : 10, 0.5);
+        EXPECT_EQ(prefs->GetInt("adsAmount", -1), fails ? 10800 : 0);
+        EXPECT_EQ(prefs->GetString("saveDate"), storedDate)
+            << "the moment waits for the next store";
+        EXPECT_EQ(dialog->dialog->ActiveSelf(), fails);
+        if (fails) {
+            EXPECT_EQ(dialog->notification->title->text, "VIDEO NOT SHOWN");
+            EXPECT_EQ(dialog->notification->description->text,
+                      game::HintMarketControl::kNotShownText);
+            dialog->dialog->SetActive(false);
+        }
     }
+    // The error and the failed finish of one advert give one video back, not two.
+    EXPECT_EQ(changes, (std::vector<double>{-10800, 10800, -10800}));
 }
 
 } // namespace

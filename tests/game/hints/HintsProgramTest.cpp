@@ -58,12 +58,12 @@ TEST(HintsProgramTest, AWatchedHintAwardsTheFirstMakeableMineralAndSavesIt) {
     EXPECT_EQ(dumps[3]["hints"]["amountText"], "4/5") << "the allowance outlives a restart";
 }
 
-TEST(HintsProgramTest, TheMessagesForAnUnreadyServiceAndAnEmptyAllowance) {
+TEST(HintsProgramTest, TheMessagesForAnUnreadyServiceAFailedAdvertAndAnEmptyAllowance) {
     testing::ProgramRunner runner("hints-messages");
     const auto run = runner.Run(Script("hints-start.txt") + Script("hints-messages.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u);
+    ASSERT_EQ(dumps.size(), 4u);
 
     const auto& notReady = dumps[0]["notification"];
     EXPECT_EQ(notReady["open"], true);
@@ -74,53 +74,86 @@ TEST(HintsProgramTest, TheMessagesForAnUnreadyServiceAndAnEmptyAllowance) {
     EXPECT_EQ(dumps[0]["hints"]["amountText"], "5/5") << "nothing is charged";
     EXPECT_EQ(dumps[1]["notification"]["open"], false) << "a touch outside closes it";
 
-    // One failed and four skipped adverts spend all five videos and award nothing.
+    // The failed advert's video is given back, and the player is told.
+    const auto& failed = dumps[2];
+    EXPECT_EQ(failed["hints"]["amountText"], "5/5");
+    EXPECT_EQ(failed["prefs"]["adsAmount"], 54000);
+    EXPECT_EQ(failed["notification"]["title"], "VIDEO NOT SHOWN");
+    EXPECT_EQ(failed["advert"]["showing"], false);
+
+    // Five skipped adverts spend all five videos and award nothing.
     EXPECT_EQ(Finishes(run),
               (std::vector<std::string>{"Rewarded_Android failed", "Rewarded_Android skipped",
                                         "Rewarded_Android skipped", "Rewarded_Android skipped",
-                                        "Rewarded_Android skipped"}));
-    const auto& empty = dumps[2];
+                                        "Rewarded_Android skipped", "Rewarded_Android skipped"}));
+    std::vector<double> changes;
+    for (const auto& event : run.Events("allowance"))
+        changes.push_back(event["change"]);
+    EXPECT_EQ(changes,
+              (std::vector<double>{-10800, 10800, -10800, -10800, -10800, -10800, -10800}));
+    const auto& empty = dumps[3];
     EXPECT_EQ(empty["notification"]["title"], "NO NEW ADS LEFT");
     EXPECT_EQ(empty["notification"]["description"],
               "You have watched all ads.\nYou should wait some time to get more ads");
     EXPECT_EQ(empty["hints"]["amountText"], "0/5");
     EXPECT_EQ(empty["unlockedMinerals"], nlohmann::json::array());
-    const auto shown = run.Events("notification");
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1]["title"], "NO NEW ADS LEFT");
+    std::vector<std::string> titles;
+    for (const auto& shown : run.Events("notification"))
+        titles.push_back(shown["title"]);
+    EXPECT_EQ(titles, (std::vector<std::string>{"ADS ARE NOT READY ", "VIDEO NOT SHOWN",
+                                                "NO NEW ADS LEFT"}));
 }
 
-TEST(HintsProgramTest, WhenNothingIsLeftToMakeTheAdvertStillCostsAVideo) {
-    // The starting elements make fourteen minerals; the allowance is topped up by moving the
-    // clock while the hints panel is closed.
+TEST(HintsProgramTest, WhenNothingIsLeftToMakeNoAdvertShowsAndTheGiftIsPointedTo) {
+    // The starting elements make fourteen minerals, and the first gift waits from the fourth
+    // discovery on; the allowance is topped up by moving the clock while the hints panel is
+    // closed.
     std::string script = Script("hints-start.txt");
     const std::string hint = Script("hints-one-hint.txt");
-    for (int i = 1; i <= 15; ++i) {
+    for (int i = 1; i <= 14; ++i) {
         script += hint;
         if (i % 5 == 0) script += "clock 54000\n";
     }
-    script += "dump\n";
+    script += "click Canvas/ButtonBar/HintsButton\nwait 0.6\ndump\n"
+              "click OverlayCanvas/HintsPanel/HintContent/HintButton\nwait 0.3\ndump\n";
     testing::ProgramRunner runner("hints-exhausted");
     const auto run = runner.Run(script);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0]["unlockedMinerals"].size(), 14u);
-    EXPECT_EQ(Finishes(run).size(), 15u);
-    const auto shown = run.Events("notification");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]["title"], "NO DISCOVERY LEFT");
-    EXPECT_EQ(shown[0]["description"],
-              "You have discovered all minerals.\nYou don't need to watch those rewarded ads!");
-    EXPECT_LT(dumps[0]["hints"]["secondsAmount"].get<double>(), 10800) << "the video was charged";
-    // Nothing is saved once the last advert has finished.
-    const auto lines = run.Json();
-    size_t lastFinish = 0;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].value("type", "") == "ad" && lines[i].value("callback", "") == "finish")
-            lastFinish = i;
-    for (size_t i = lastFinish; i < lines.size(); ++i)
-        EXPECT_NE(lines[i].value("type", ""), "save") << lines[i].dump();
+    ASSERT_EQ(dumps.size(), 2u);
+    const auto& before = dumps[0];
+    const auto& after = dumps[1];
+    EXPECT_EQ(after["unlockedMinerals"].size(), 14u);
+    EXPECT_EQ(after["giftButton"], true);
+    EXPECT_EQ(Finishes(run).size(), 14u) << "no advert for the hint that cannot be given";
+    EXPECT_EQ(after["advert"]["showing"], false);
+    EXPECT_EQ(after["notification"]["title"], "GIFT WAITING");
+    EXPECT_EQ(after["notification"]["description"],
+              "You have found all you can make now.\nOpen the gift for five new elements!");
+    EXPECT_EQ(after["prefs"]["adsAmount"], before["prefs"]["adsAmount"]) << "nothing charged";
+    EXPECT_EQ(after["prefs"]["saveDate"], before["prefs"]["saveDate"]);
+    EXPECT_EQ(run.Events("allowance").size(), 14u);
+    for (const auto& save : run.Events("save"))
+        EXPECT_LT(save["frame"], before["frame"]) << "the refused hint saves nothing";
+}
+
+TEST(HintsProgramTest, InterstitialsWaitForTheTenthDiscoveryAndFiveMinutesOfPlay) {
+    testing::ProgramRunner runner("hints-interstitials");
+    const auto run = runner.Run(Script("hints-start.txt") + Script("hints-interstitials.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["unlockedMinerals"].size(), 9u);
+    EXPECT_EQ(dumps[1]["unlockedMinerals"].size(), 10u);
+    EXPECT_EQ(dumps[1]["advert"]["placement"], "Interstitial_Android") << "the backdrop's break";
+    EXPECT_EQ(dumps[2]["unlockedMinerals"].size(), 11u);
+    EXPECT_EQ(dumps[2]["advert"]["placement"], "Interstitial_Android") << "the button's break";
+    std::vector<double> starts;
+    for (const auto& event : run.Events("ad"))
+        if (event["callback"] == "start") starts.push_back(event["t"]);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_GT(starts[0], 300);
+    EXPECT_GT(starts[1] - starts[0], 300) << "one a period of five minutes";
 }
 
 } // namespace

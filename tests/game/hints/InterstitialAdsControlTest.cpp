@@ -1,5 +1,6 @@
 #include "SceneFixture.h"
 
+#include "game/catalogue/UnlockedItemList.h"
 #include "game/hints/AdsManager.h"
 #include "game/hints/HintMarketControl.h"
 #include "game/hints/InterstitialAdsControl.h"
@@ -31,6 +32,7 @@ protected:
         pacing->time = 120;
         market = &ads.AddComponent<game::HintMarketControl>();
         pacing->hintMarketControl = market;
+        pacing->mineralList = &discovered;
         events.AddListener([this](const std::string& type, const nlohmann::json& fields) {
             if (type == "ad" && fields.value("callback", "") == "start")
                 starts.push_back(fields["placement"]);
@@ -54,6 +56,8 @@ protected:
     game::InterstitialAdsControl* pacing = nullptr;
     game::HintMarketControl* market = nullptr;
     std::vector<std::string> starts;
+    game::UnlockedItemList discovered;
+    std::vector<game::Item> minerals = std::vector<game::Item>(12);
 };
 
 TEST_F(InterstitialAdsControlTest, AtMostOneInterstitialPerPeriodAndNoneInTheFirst) {
@@ -110,6 +114,55 @@ TEST_F(InterstitialAdsControlTest, OnlyAWatchedRewardedAdvertRunsTheSuccessActio
     service->Close();
     Frames(1);
     EXPECT_EQ(starts.back(), "Interstitial_Android");
+}
+
+TEST_F(InterstitialAdsControlTest, ANewcomerSeesNoneBeforeTheTenthDiscoveryAndFiveMinutes) {
+    pacing->firstAfterDiscoveries = 10;
+    pacing->firstAfterSeconds = 300;
+    auto discover = [this](size_t count) {
+        discovered.listSO.clear();
+        for (size_t i = 0; i < count; ++i)
+            discovered.listSO.push_back(&minerals[i]);
+    };
+    discover(12);
+    RunUntil(130);
+    EXPECT_FALSE(BreakShows()) << "found enough, but not five minutes of play yet";
+    EXPECT_TRUE(pacing->isAdsPlayable) << "the armed one waits for the grace to end";
+    discover(9);
+    RunUntil(310);
+    EXPECT_FALSE(BreakShows()) << "five minutes played, but only nine found";
+    discover(10);
+    EXPECT_TRUE(BreakShows()) << "the tenth discovery's break";
+    EXPECT_FALSE(BreakShows()) << "and still one a period";
+}
+
+TEST_F(InterstitialAdsControlTest, ARewardedAdvertThatCannotBeShownRunsTheFailureActionOnce) {
+    struct Case {
+        const char* what;
+        bool available;
+        bool fails;
+        double watched;
+        int successes;
+        int failures;
+    };
+    RunUntil(2);
+    for (const Case& c :
+         {Case{"not ready", false, false, 0, 0, 1},
+          Case{"an error, then a failed finish", true, true, 0, 0, 1},
+          Case{"skipped", true, false, 3, 0, 0}, Case{"watched", true, false, 15.5, 1, 0}}) {
+        SCOPED_TRACE(c.what);
+        service->SetAvailable(c.available);
+        if (c.fails) service->FailNextShow();
+        int successes = 0, failures = 0;
+        manager->PlayRewardedAd([&successes] { ++successes; }, [&failures] { ++failures; });
+        RunUntil(scene->time.sinceStart + c.watched);
+        service->Close();
+        Frames(2);
+        EXPECT_EQ(successes, c.successes);
+        EXPECT_EQ(failures, c.failures);
+        service->SetAvailable(true);
+        Frames(1);
+    }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "SceneFixture.h"
 
+#include "engine/ui/TextLabel.h"
 #include "services/advertising/AdvertCard.h"
 #include "services/advertising/OfflineAdvertisingService.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -123,6 +126,38 @@ TEST_F(OfflineAdvertisingServiceTest, SwitchingReadinessOffAndOnAgain) {
     Frames(1);
     EXPECT_EQ(recorder.calls,
               (std::vector<std::string>{"ready Rewarded_Android", "ready Interstitial_Android"}));
+}
+
+TEST_F(OfflineAdvertisingServiceTest, TheCardShowsOnlyFactsAboutDiscoveredMinerals) {
+    engine::SceneObject& cardObject = service->card->Object();
+    service->card->titleText =
+        &scene->CreateObject("Title", &cardObject).AddComponent<engine::TextLabel>();
+    service->facts = {{"Ruby", "red", nullptr, "Ruby"},
+                      {"Quartz", "clear", nullptr, "Quartz"},
+                      {"Galena", "grey", nullptr, "Galena"},
+                      {"Streak", "general", nullptr, ""}};
+    service->enoughMineralFacts = 2;
+    std::set<std::string> discovered;
+    service->isDiscovered = [&discovered](const std::string& id) {
+        return discovered.count(id) > 0;
+    };
+    InitializeAndLoad();
+    struct Case {
+        std::set<std::string> discovered;
+        std::set<std::string> shown;
+    };
+    for (const Case& c : {Case{{}, {"Streak"}}, Case{{"Quartz"}, {"Quartz", "Streak"}},
+                          Case{{"Quartz", "Galena"}, {"Quartz", "Galena"}}}) {
+        discovered = c.discovered;
+        std::set<std::string> shown;
+        for (int i = 0; i < 40; ++i) {
+            service->Show("Interstitial_Android");
+            shown.insert(service->card->titleText->text);
+            service->Close();
+            Frames(1);
+        }
+        EXPECT_EQ(shown, c.shown) << c.discovered.size() << " discovered";
+    }
 }
 
 } // namespace
