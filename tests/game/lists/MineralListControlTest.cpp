@@ -219,7 +219,11 @@ TEST_F(ElementPanelTest, ItsCloseIsABreakForAnArmedInterstitial) {
     Elements().AddGiftElementButton();
     Frames(125); // the adverts have loaded
     ASSERT_TRUE(advertising.IsReady("Interstitial_Android"));
-    World().hints.interstitialAdsControl->isAdsPlayable = true;
+    game::InterstitialAdsControl& pacing = *World().hints.interstitialAdsControl;
+    pacing.isAdsPlayable = true;
+    // Past the newcomer's grace, which would hold the interstitial back.
+    pacing.firstAfterDiscoveries = 0;
+    pacing.firstAfterSeconds = 0;
     Touch();
     EXPECT_EQ(advertising.ShowingPlacement(), "") << "not before the panel has gone";
     Frames(30);
