@@ -2,6 +2,7 @@
 
 #include "content/art/GamePictures.h"
 #include "content/art/Icons.h"
+#include "content/art/TutorialPictures.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/sound/MusicLoop.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "game/shell/ButtonsControl.h"
 #include "game/shell/OpeningManager.h"
 #include "game/shell/SettingsControl.h"
+#include "game/shell/TutorialControl.h"
 #include "scene/GameWorld.h"
 #include "scene/Style.h"
 #include "scene/authoring.h"
@@ -85,8 +87,8 @@ void SettingsScene::Build(GameWorld& world) {
     settings.vibrationOnImage = Icon(world, "vibration-on", "settings");
     settings.vibrationOffImage = Icon(world, "vibration-off", "settings");
 
+    BuildTutorial(world); // first: the panel's "How to play" shows it
     BuildPanel(world);
-    BuildTutorial(world);
     BuildOpeningScreen(world);
 }
 
@@ -135,6 +137,11 @@ void SettingsScene::BuildPanel(GameWorld& world) {
     Label(TopStrip(scene, "AboutHeading", content, top + 8, 40, 56), "About", style::kSmallSize,
           style::kMutedText);
     top += 56;
+    howToPlayButton = &TopStrip(scene, "HowToPlay", content, top, style::kButtonHeight, 48);
+    game::TutorialControl* tutorial = tutorialControl;
+    CaptionButton(scene, *howToPlayButton, "How to play", style::kAccent)
+        .AddAuthoredListener([tutorial] { tutorial->ShowAgain(); });
+    top += style::kButtonHeight + 24;
     engine::SceneObject& credits =
         TopStrip(scene, "Credits", content, top, style::kButtonHeight, 48);
     creditsButton = &credits;
@@ -158,96 +165,105 @@ void SettingsScene::BuildPanel(GameWorld& world) {
 
 void SettingsScene::BuildTutorial(GameWorld& world) {
     engine::Scene& scene = world.GetScene();
-    content::Catalogue& catalogue = world.GetCatalogue();
 
     tutorialPanel = &Stretched(scene, "Tutorial", world.OverlayCanvas());
     Fill(*tutorialPanel, style::kShade); // takes the presses meant for the game below
+    // Laid out from the top: the picture, the title, the text; the buttons from the bottom.
+    // The picture is drawn a fifth larger than its natural size, to fill the card's width.
+    constexpr Vector2 kPictureSize{content::kTutorialPictureWidth * 1.2f,
+                                   content::kTutorialPictureHeight * 1.2f};
+    constexpr float kPictureTop = 84;
+    constexpr float kTitleTop = kPictureTop + kPictureSize.y + 20;
+    constexpr float kTextTop = kTitleTop + 72;
+    constexpr float kTextHeight = 150; // four lines
+    // Below the text: the page number (140 from the bottom) and the buttons under it.
+    constexpr Vector2 kCardSize{620, kTextTop + kTextHeight + 170};
     engine::SceneObject& card =
-        Placed(scene, "Card", *tutorialPanel, {0.5f, 0.5f}, {0, 0}, {600, 700});
+        Placed(scene, "Card", *tutorialPanel, {0.5f, 0.5f}, {0, 0}, kCardSize);
     Fill(card, style::kPanel, style::kCornerRadius);
     tutorialPages = &card.AddComponent<game::ButtonGroup>();
+    tutorialControl = &card.AddComponent<game::TutorialControl>();
+    tutorialControl->tutorialPanel = tutorialPanel;
+    tutorialControl->pages = tutorialPages;
+    tutorialControl->settingsControl = settingsControl;
 
     struct Page {
+        content::TutorialTopic topic;
         const char* title;
         const char* text;
-        engine::SpriteRef picture;
     };
-    const game::Item* element = catalogue.elementDataBase.ItemList.empty()
-                                    ? nullptr
-                                    : &catalogue.elementDataBase.ItemList.front();
-    const game::Item* mineral = catalogue.FindItem("Quartz");
-    if (!mineral && !catalogue.mineralDataBase.ItemList.empty())
-        mineral = &catalogue.mineralDataBase.ItemList.front();
+    using Topic = content::TutorialTopic;
     const Page pages[] = {
-        {"Drag",
-         "Drag an element out of the list on the left and drop it on the work area in the "
-         "middle. Drag items around the work area, or out of it to throw them away.",
-         element ? element->displayUI : nullptr},
-        {"Merge",
-         "Drop one item onto another. When the pair is a recipe they merge into a mineral: it "
-         "joins the list on the right, and its page opens in the encyclopedia.",
-         mineral ? mineral->displayUI : nullptr},
-        {"Gifts",
+        {Topic::DragOut, "Drag out",
+         "Drag an element from the list on the left and drop it on the work area in the "
+         "middle."},
+        {Topic::Merge, "Merge",
+         "Drop one item onto another. When the pair is a recipe, they merge into a new "
+         "mineral, which joins the list on the right."},
+        {Topic::Duplicate, "Double tap",
+         "Double tap an item on the work area for a copy of it, to use it again."},
+        {Topic::Hold, "Hold",
+         "Hold your finger on an item for a second to open its page in the encyclopedia."},
+        {Topic::ThrowAway, "Throw away",
+         "Done with an item? Drag it off the work area and let go over a list to throw it "
+         "away."},
+        {Topic::Scroll, "Scroll",
+         "Swipe up or down on a list to scroll it, or drag the strip at its edge. A sideways "
+         "drag pulls an item out."},
+        {Topic::Gifts, "Gifts",
          "Discoveries fill the bar at the bottom of the work area. When it is full, a gift "
-         "waits there: open it for five new elements.",
-         content::GiftBox()},
-        {"Hints",
+         "waits there: open it for five new elements."},
+        {Topic::Hints, "Hints",
          "Stuck? A hint hands you a mineral you can already make. Each hint costs a short "
-         "video, and hints refill over time.",
-         Icon(world, "hints", "settings")},
+         "video, and hints refill over time."},
     };
+    const auto rgb = [](engine::Color c) { return content::RgbColor{c.r, c.g, c.b}; };
+    const content::TutorialPalette palette{
+        rgb(style::kWorkArea),  rgb(style::kPanelRaised), rgb(style::kCell),
+        rgb(style::kAccent),    rgb(style::kHighlight),   rgb(style::kText),
+        rgb(style::kMutedText), rgb(style::kDanger),      rgb(style::kSuccess)};
+
     const int count = static_cast<int>(std::size(pages));
-    game::ButtonGroup* group = tutorialPages;
-    game::SettingsControl* settings = settingsControl;
-    engine::SceneObject* panel = tutorialPanel;
+    game::TutorialControl* control = tutorialControl;
     for (int i = 0; i < count; ++i) {
         engine::SceneObject& page = Stretched(scene, "Page" + std::to_string(i + 1), card);
-        group->objectsToSwap.push_back(&page);
+        tutorialPages->objectsToSwap.push_back(&page);
         page.SetActive(i == 0);
 
-        engine::SceneObject& picture =
-            Placed(scene, "Picture", page, {0.5f, 1}, {0, -170}, {200, 200});
-        engine::Image& image = Fill(picture, style::kText);
-        image.sprite = pages[i].picture;
+        engine::SceneObject& picture = FromTop(scene, "Picture", page, kPictureTop, kPictureSize);
+        engine::Image& image = Fill(picture, {1, 1, 1, 1}, 0, false);
+        image.sprite = content::TutorialPicture(pages[i].topic, palette);
         image.preserveAspect = true;
-        image.raycastTarget = false;
-        if (!pages[i].picture) image.color = style::kPanel;
 
-        Label(TopStrip(scene, "Title", page, 300, 64, 40), pages[i].title, style::kTitleSize,
+        Label(TopStrip(scene, "Title", page, kTitleTop, 64, 40), pages[i].title, style::kTitleSize,
               style::kText, engine::HorizontalAlignment::Center)
             .bold = true;
-        Label(TopStrip(scene, "Text", page, 380, 260, 48), pages[i].text, style::kBodySize,
-              style::kMutedText, engine::HorizontalAlignment::Center,
+        Label(TopStrip(scene, "Text", page, kTextTop, kTextHeight, 48), pages[i].text,
+              style::kBodySize, style::kMutedText, engine::HorizontalAlignment::Center,
               engine::VerticalAlignment::Top);
         Label(Placed(scene, "PageNumber", page, {0.5f, 0}, {0, 140}, {200, 32}),
               std::to_string(i + 1) + " / " + std::to_string(count), style::kSmallSize,
               style::kMutedText, engine::HorizontalAlignment::Center);
 
-        const bool last = i == count - 1;
-        engine::SceneObject& back =
-            Placed(scene, i == 0 ? "Skip" : "Back", page, {0, 0}, {150, 70}, {220, 88});
-        engine::Button& backButton =
-            CaptionButton(scene, back, i == 0 ? "Skip" : "Back", style::kPanelRaised);
-        if (i == 0) {
-            backButton.AddAuthoredListener([settings, panel] {
-                settings->TutorialFinish();
-                panel->SetActive(false);
-            });
-        } else {
-            backButton.AddAuthoredListener([group, i] { group->OnPressed(i - 1); });
-        }
+        const bool first = i == 0, last = i == count - 1;
+        // Every page but the last (whose own button ends it) can be skipped.
+        if (!last)
+            CaptionButton(scene, Placed(scene, "Skip", page, {1, 1}, {-86, -44}, {140, 56}), "Skip",
+                          style::kPanelRaised, style::kMutedText)
+                .AddAuthoredListener([control] { control->End(); });
+        if (!first)
+            CaptionButton(scene, Placed(scene, "Back", page, {0, 0}, {150, 70}, {220, 88}), "Back",
+                          style::kPanelRaised)
+                .AddAuthoredListener([control] { control->PreviousPage(); });
         engine::SceneObject& next =
-            Placed(scene, last ? "Finish" : "Next", page, {1, 0}, {-150, 70}, {220, 88});
+            Placed(scene, last ? "Finish" : "Next", page, {first ? 0.5f : 1, 0},
+                   {first ? 0.0f : -150.0f, 70}, {220, 88});
         engine::Button& nextButton =
             CaptionButton(scene, next, last ? "Let's play" : "Next", style::kAccent);
-        if (last) {
-            nextButton.AddAuthoredListener([settings, panel] {
-                settings->TutorialFinish();
-                panel->SetActive(false);
-            });
-        } else {
-            nextButton.AddAuthoredListener([group, i] { group->OnPressed(i + 1); });
-        }
+        if (last)
+            nextButton.AddAuthoredListener([control] { control->End(); });
+        else
+            nextButton.AddAuthoredListener([control] { control->NextPage(); });
     }
     settingsControl->tutorialPanel = tutorialPanel;
 }
@@ -345,12 +361,11 @@ void SettingsScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
         {"soundIcon", iconOf(settings.soundButton)},
         {"vibrationIcon", iconOf(settings.vibrationButton)},
     };
-    int page = -1;
-    for (size_t i = 0; i < tutorialPages->objectsToSwap.size(); ++i)
-        if (tutorialPages->objectsToSwap[i]->ActiveSelf()) page = static_cast<int>(i);
     dump["tutorial"] = {{"shown", tutorialPanel->ActiveInHierarchy()},
-                        {"page", page},
-                        {"finished", world.GetSaveControl().isTutorialEnd}};
+                        {"page", tutorialControl->Page()},
+                        {"finished", world.GetSaveControl().isTutorialEnd},
+                        {"pages", tutorialControl->PageCount()},
+                        {"shownAgain", tutorialControl->isShownAgain}};
     dump["openingScreen"] = {{"shown", openingScreen->ActiveInHierarchy()},
                              {"touchAble", openingManager->touchAble},
                              {"loading", openingManager->loadingImage->Enabled()}};

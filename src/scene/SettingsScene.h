@@ -11,6 +11,7 @@ namespace game {
 class ButtonGroup;
 class OpeningManager;
 class SettingsControl;
+class TutorialControl;
 } // namespace game
 
 namespace scene {
@@ -31,9 +32,11 @@ struct SettingsScene {
     engine::AudioSource* musicSource = nullptr;       // the background music
     engine::SceneObject* creditsButton = nullptr;     // on the settings panel's body
     engine::SceneObject* resetButton = nullptr;
-    engine::SceneObject* tutorialPanel = nullptr; // on the overlay, above the side panels
+    engine::SceneObject* howToPlayButton = nullptr; // shows the tutorial again
+    engine::SceneObject* tutorialPanel = nullptr;   // on the overlay, above the side panels
     game::ButtonGroup* tutorialPages = nullptr;
-    engine::SceneObject* openingScreen = nullptr; // the overlay's last object
+    game::TutorialControl* tutorialControl = nullptr; // on the tutorial's card
+    engine::SceneObject* openingScreen = nullptr;     // the overlay's last object
     game::OpeningManager* openingManager = nullptr;
 
 private:

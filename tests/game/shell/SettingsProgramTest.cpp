@@ -50,16 +50,55 @@ TEST(SettingsProgramTest, TutorialPagesOnceAndItsFinishHidesIt) {
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 5u);
     EXPECT_EQ(dumps[0]["openingScreen"]["shown"], false);
-    EXPECT_EQ(dumps[0]["tutorial"], (json{{"shown", true}, {"page", 0}, {"finished", false}}));
+    EXPECT_EQ(dumps[0]["tutorial"], (json{{"shown", true},
+                                          {"page", 0},
+                                          {"finished", false},
+                                          {"pages", 8},
+                                          {"shownAgain", false}}));
     EXPECT_EQ(dumps[0]["sidePanels"]["panelCollider"], true) << "the game below is locked";
-    EXPECT_EQ(dumps[1]["tutorial"]["page"], 3);
-    EXPECT_EQ(dumps[2]["tutorial"]["page"], 2);
+    EXPECT_EQ(dumps[1]["tutorial"]["page"], 7);
+    EXPECT_EQ(dumps[2]["tutorial"]["page"], 6);
     EXPECT_EQ(dumps[3]["tutorial"]["shown"], false);
     EXPECT_EQ(dumps[3]["tutorial"]["finished"], true);
     EXPECT_EQ(dumps[3]["sidePanels"]["panelCollider"], false);
     EXPECT_EQ(run.Events("tutorialFinished").size(), 1u);
     EXPECT_EQ(dumps[4]["tutorial"]["shown"], false) << "never shown again";
     EXPECT_EQ(dumps[4]["sidePanels"]["panelCollider"], false);
+}
+
+TEST(SettingsProgramTest, AnyPageSkipsAndHowToPlayShowsTheTutorialAgainWithoutRecordingIt) {
+    testing::ProgramRunner runner("settings-howtoplay");
+    const auto run = runner.Run(Script("settings-howtoplay.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 6u);
+    const struct {
+        bool shown;
+        int page;
+        bool shownAgain;
+    } cases[] = {
+        {false, -1, false}, // skipped from its third page at the first start
+        {true, 0, true},    // "How to play" starts at the first page
+        {false, -1, false}, // skipped again
+        {true, 0, true},    // and shown again from the start, not where it was left
+        {false, -1, false}, // finished from its last page
+        {false, -1, false}, // after a restart it stays away
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const json& tutorial = dumps[i]["tutorial"];
+        EXPECT_EQ(tutorial["shown"], cases[i].shown) << i;
+        EXPECT_EQ(tutorial["shown"] ? tutorial["page"].get<int>() : -1, cases[i].page) << i;
+        EXPECT_EQ(tutorial["shownAgain"], cases[i].shownAgain) << i;
+        EXPECT_EQ(tutorial["finished"], true) << i;
+    }
+    EXPECT_EQ(dumps[0]["sidePanels"]["panelCollider"], false) << "the game is given back";
+    // Shown again over the settings panel, it goes back to that panel, which still holds the
+    // game below.
+    for (size_t i : {2u, 4u}) {
+        EXPECT_EQ(dumps[i]["sidePanels"]["settings"], "open") << i;
+        EXPECT_EQ(dumps[i]["sidePanels"]["panelCollider"], true) << i;
+    }
+    EXPECT_EQ(run.Events("tutorialFinished").size(), 1u);
 }
 
 TEST(SettingsProgramTest, SwitchesPersistAndMusicComesBackFromSilence) {
