@@ -2,9 +2,39 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+// A subscription that ends itself: destroying (or resetting) it unsubscribes its handler. A
+// component that listens to another object's event keeps one as a member, so a destroyed
+// listener is never called. It may outlive its event; ending it then does nothing.
+class Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::function<void()> end) : end_(std::move(end)) {}
+    Subscription(Subscription&& other) noexcept : end_(std::exchange(other.end_, nullptr)) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            end_ = std::exchange(other.end_, nullptr);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    void Reset() {
+        if (end_) std::exchange(end_, nullptr)();
+    }
+    bool Active() const { return static_cast<bool>(end_); }
+
+private:
+    std::function<void()> end_;
+};
 
 // A multicast event: handlers run in subscription order; raising with no handler does nothing.
 // A handler may subscribe or unsubscribe handlers while the event is being raised; the change
@@ -13,29 +43,49 @@ template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    // Subscriptions hold on to the event's own handler list, so an event is never copied.
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    // For a handler that lives as long as the event (an object listening to its own event, or
+    // a link authored for the scene's life); anything else takes a Connect.
     int Subscribe(Handler handler) {
-        handlers_.push_back({nextToken_, std::move(handler)});
-        return nextToken_++;
+        state_->handlers.push_back({state_->nextToken, std::move(handler)});
+        return state_->nextToken++;
     }
     void Unsubscribe(int token) {
-        std::erase_if(handlers_, [token](const Entry& e) { return e.token == token; });
+        std::erase_if(state_->handlers, [token](const Entry& e) { return e.token == token; });
+    }
+    // Subscribes for as long as the returned subscription lives.
+    [[nodiscard]] Subscription Connect(Handler handler) {
+        const int token = Subscribe(std::move(handler));
+        return Subscription([state = std::weak_ptr<State>(state_), token] {
+            if (const auto alive = state.lock())
+                std::erase_if(alive->handlers,
+                              [token](const Entry& e) { return e.token == token; });
+        });
     }
     void Raise(Args... args) const {
-        const auto snapshot = handlers_;
+        const auto snapshot = state_->handlers;
         for (const auto& entry : snapshot)
             entry.handler(args...);
     }
-    bool HasHandlers() const { return !handlers_.empty(); }
-    size_t HandlerCount() const { return handlers_.size(); }
-    void Clear() { handlers_.clear(); }
+    bool HasHandlers() const { return !state_->handlers.empty(); }
+    size_t HandlerCount() const { return state_->handlers.size(); }
+    void Clear() { state_->handlers.clear(); }
 
 private:
     struct Entry {
         int token;
         Handler handler;
     };
-    std::vector<Entry> handlers_;
-    int nextToken_ = 1;
+    // Shared with the subscriptions, which may outlive the event.
+    struct State {
+        std::vector<Entry> handlers;
+        int nextToken = 1;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 } // namespace engine

@@ -63,10 +63,10 @@ void ElementListControl::OnStart() {
     if (gameManager) mergeControl = gameManager->GetComponent<MergeControl>();
     assert(mergeControl && "ElementListControl: no MergeControl on the game manager");
     if (mergeControl)
-        mergeControl->Merging.Subscribe(
+        mergingSubscription_ = mergeControl->Merging.Connect(
             [this](MergeControl& source) { Events_AfterMerge_AddElement(source); });
     if (hintMarketControl)
-        hintMarketControl->AwardingWithMineral.Subscribe(
+        awardSubscription_ = hintMarketControl->AwardingWithMineral.Connect(
             [this](HintMarketControl& source) { Events_AfterAd_AddElement(source); });
 
     const int remaining = nextQuantity - DiscoveredCount();

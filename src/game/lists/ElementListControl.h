@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/util/Collation.h"
 #include "game/catalogue/Item.h"
 
@@ -109,6 +110,8 @@ private:
     int DiscoveredCount() const;
     void SetRemaining(int remaining);
     void CopyGiftStateToRecord();
+    engine::Subscription mergingSubscription_;
+    engine::Subscription awardSubscription_;
 };
 
 } // namespace game

@@ -19,10 +19,10 @@ void MineralListControl::OnStart() {
     if (gameManager) mergeControl = gameManager->GetComponent<MergeControl>();
     assert(mergeControl && "MineralListControl: no MergeControl on the game manager");
     if (mergeControl)
-        mergeControl->Merging.Subscribe(
+        mergingSubscription_ = mergeControl->Merging.Connect(
             [this](MergeControl& source) { Events_AddToList_Merge(source); });
     if (hintMarketControl)
-        hintMarketControl->AwardingWithMineral.Subscribe(
+        awardSubscription_ = hintMarketControl->AwardingWithMineral.Connect(
             [this](HintMarketControl& source) { Events_AddAward(source); });
 
     contentList.clear();

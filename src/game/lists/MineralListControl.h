@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/util/Collation.h"
 #include "game/catalogue/Item.h"
 
@@ -51,6 +52,8 @@ protected:
 
 private:
     void Add(const Item* mineral);
+    engine::Subscription mergingSubscription_;
+    engine::Subscription awardSubscription_;
 };
 
 } // namespace game

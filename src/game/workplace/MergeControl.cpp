@@ -31,7 +31,7 @@ const Item* ItemOf(const engine::SceneObject* object) {
 
 void MergeControl::OnStart() {
     assert(userInterface && mineralDataBase && "MergeControl needs the touch input and minerals");
-    userInterface->MergeOperation.Subscribe(
+    mergeOperationSubscription_ = userInterface->MergeOperation.Connect(
         [this](UserInterface& input) { Events_MergeOperation(input); });
     mineralDataBase->UpdataId();
 }

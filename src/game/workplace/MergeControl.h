@@ -73,6 +73,7 @@ private:
     void AlreadyDiscovered(UserInterface& input);
     void NewDiscovery(UserInterface& input);
     void EmitMerge(const char* outcome, const Item* mineral) const;
+    engine::Subscription mergeOperationSubscription_;
 };
 
 } // namespace game
