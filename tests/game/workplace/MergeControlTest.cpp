@@ -1,6 +1,7 @@
 #include "WorkplaceFixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -161,13 +162,22 @@ TEST_F(MergeControlTest, APairWithoutRecipeShakesTheDroppedObject) {
     EXPECT_EQ(cues, (Cues{"DragStartSound", "MergeFailSound"}));
     EXPECT_EQ(merges.back()["outcome"], "none");
     EXPECT_TRUE(merges.back()["mineral"].is_null());
-    float furthest = 0;
-    for (int i = 0; i < 18; ++i) {
+    // Strength 15, fading out, over 0.3 s: 18 frames of swings, then still at the start.
+    std::vector<float> swing;
+    for (int i = 0; i < 24; ++i) {
         Frames(1);
-        furthest = std::max(furthest, std::abs(oxygen.WorldPosition().x));
+        swing.push_back(oxygen.WorldPosition().x);
         EXPECT_NEAR(oxygen.WorldPosition().y, 200, 0.01) << "the shake is horizontal";
     }
-    EXPECT_GT(furthest, 3);
+    const auto furthest = [&swing](size_t from, size_t to) {
+        float most = 0;
+        for (size_t i = from; i < to; ++i)
+            most = std::max(most, std::abs(swing[i]));
+        return most;
+    };
+    EXPECT_NEAR(furthest(0, swing.size()), 15, 0.5) << "strength 15";
+    EXPECT_GT(furthest(13, 16), 0.5) << "still swinging after a quarter of a second";
+    EXPECT_EQ(furthest(18, swing.size()), 0) << "over by 0.3 s";
     Frames(5);
     EXPECT_NEAR(oxygen.WorldPosition().x, 0, 0.01);
     EXPECT_TRUE(Alive(&oxygen) && Alive(&iron));
