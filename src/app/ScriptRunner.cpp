@@ -250,6 +250,12 @@ void ScriptRunner::AddBuiltins() {
                            Frames(1);
                            return std::string();
                        }});
+    // The device's Back key (Escape on the desktop): the same key the window sends.
+    AddCommand("back", {CheckNone, [this](const Line&) {
+                            session_.GetScene().input.FeedKey("escape");
+                            Frames(1);
+                            return std::string();
+                        }});
     auto simple = [this](std::function<void()> action) {
         return Command{CheckNone, [action](const Line&) {
                            action();

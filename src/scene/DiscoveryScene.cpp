@@ -279,6 +279,7 @@ void DiscoveryScene::Link(GameWorld& world) {
     controller.gameButtonsTransform = world.workplace.gameButtons;
     controller.interstitialAdsControl = world.hints.interstitialAdsControl;
     controller.achievements = achievements;
+    controller.buttonsControl = world.sidePanels.buttonsControl;
     controller.leavingNote = world.lists.leavingNote;
 
     game::NewMineralButton& button = *newMineralButton;

@@ -7,6 +7,7 @@
 #include "content/sound/MusicLoop.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Button.h"
@@ -272,6 +273,9 @@ void SettingsScene::BuildOpeningScreen(GameWorld& world) {
     engine::Scene& scene = world.GetScene();
     openingScreen = &Stretched(scene, "OpeningScreen", world.OverlayCanvas());
     Fill(*openingScreen, style::kBackground); // covers the game and takes its presses
+    // ... and the touch input's too: nothing under it takes a touch until it is gone.
+    openingScreen->SetTag("UIPanelAndButtons");
+    openingScreen->AddComponent<engine::BoxCollider2D>().size = {4000, 4000};
 
     engine::SceneObject& opening = Stretched(scene, "Opening", *openingScreen);
     openingManager = &opening.AddComponent<game::OpeningManager>();

@@ -8,13 +8,25 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/util/Log.h"
+#include "game/discovery/DiscoveryPanelController.h"
+#include "game/lists/ElementPanelController.h"
+#include "game/search/SableInputField.h"
+#include "game/search/SearchElementInput.h"
+#include "game/search/SearchMineralInput.h"
+#include "game/shell/BackKeyControl.h"
 #include "game/shell/ButtonsControl.h"
+#include "game/shell/Notification.h"
+#include "scene/DiscoveryScene.h"
 #include "scene/EncyclopediaScene.h"
 #include "scene/GameWorld.h"
 #include "scene/HintsScene.h"
+#include "scene/ListsScene.h"
+#include "scene/SearchScene.h"
 #include "scene/Style.h"
 #include "scene/WorkplaceScene.h"
 #include "scene/authoring.h"
+#include "services/advertising/AdvertCard.h"
+#include "services/advertising/OfflineAdvertisingService.h"
 
 #include <string>
 
@@ -112,6 +124,8 @@ engine::SceneObject& BarButton(GameWorld& world, engine::SceneObject& bar, const
 } // namespace
 
 void SidePanelsScene::Build(GameWorld& world) {
+    // Before any text field in the hierarchy, which takes the key while it is edited.
+    backKeyControl = &world.GameManager().AddComponent<game::BackKeyControl>();
     engine::Scene& scene = world.GetScene();
     engine::SceneObject& overlay = world.OverlayCanvas();
 
@@ -177,6 +191,58 @@ void SidePanelsScene::Link(GameWorld& world) {
     buttonsControl->soundManager = world.workplace.sfxManager;
     buttonsControl->workPlace = world.workplace.workArea;
     buttonsControl->descriptionPanel = world.encyclopedia.descriptionPanel;
+    LinkBackKey(world);
+}
+
+void SidePanelsScene::LinkBackKey(GameWorld& world) {
+    using Step = game::BackKeyControl::Step;
+    engine::Scene& scene = world.GetScene();
+    auto shown = [](engine::SceneObject* object) { return object && object->ActiveInHierarchy(); };
+    std::vector<Step>& steps = backKeyControl->steps;
+
+    game::Notification* dialog = world.hints.notification;
+    steps.push_back({"notification", [=] { return shown(&dialog->Object()); },
+                     [=] { dialog->Object().SetActive(false); }}); // as a touch outside it does
+    services::OfflineAdvertisingService* adverts = world.hints.advertising;
+    steps.push_back({"advert", [=] { return adverts->IsShowing(); },
+                     [=] {
+                         if (adverts->card && adverts->card->closeButton)
+                             adverts->card->closeButton->Click();
+                     }});
+    engine::SceneObject* newElements = world.lists.newElementsPanel;
+    game::ElementPanelController* newElementsControl = world.lists.elementPanelController;
+    steps.push_back({"newElements", [=] { return shown(newElements); },
+                     [=] { newElementsControl->StartClosing(); }});
+    engine::SceneObject* discovery = world.discovery.discoveryPanel;
+    game::DiscoveryPanelController* discoveryControl = world.discovery.discoveryPanelController;
+    steps.push_back(
+        {"discovery", [=] { return shown(discovery); }, [=] { discoveryControl->StartClosing(); }});
+    engine::SceneObject* page = world.encyclopedia.descriptionPanel;
+    engine::Button* pageBack = world.encyclopedia.backButton;
+    steps.push_back({"description", [=] { return shown(page); }, [=] { pageBack->Click(); }});
+    for (game::ListSearchInput* box : std::initializer_list<game::ListSearchInput*>{
+             world.search.searchElementInput, world.search.searchMineralInput}) {
+        // Closing starts when the field loses focus; while it slides in or out, wait.
+        steps.push_back({"search", [=] { return box->isInputOpen; },
+                         [=, &scene] {
+                             if (box->input && scene.ui.Selected() == &box->input->Object())
+                                 scene.ui.SelectNothing();
+                         }});
+    }
+    game::ButtonsControl* panels = buttonsControl;
+    steps.push_back(
+        {"sidePanel",
+         [=] { return panels->isHmOpen || panels->isSettingOpen || panels->isEncyclopediaOpen; },
+         [=] {
+             // As the open panel's own button would (ignored mid-slide).
+             if (panels->isHmOpen)
+                 panels->Hm();
+             else if (panels->isSettingOpen)
+                 panels->Settings();
+             else
+                 panels->Encyclopedia();
+         }});
+    buttonsControl->discoveryPanel = world.discovery.discoveryPanel;
 }
 
 void SidePanelsScene::Dump(const GameWorld&, nlohmann::json& dump) const {

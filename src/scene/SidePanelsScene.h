@@ -7,8 +7,9 @@ class SceneObject;
 }
 
 namespace game {
+class BackKeyControl;
 class ButtonsControl;
-}
+} // namespace game
 
 namespace scene {
 
@@ -26,6 +27,8 @@ struct SidePanelsScene {
     void Dump(const GameWorld& world, nlohmann::json& dump) const;
 
     game::ButtonsControl* buttonsControl = nullptr;
+    // On the GameManager: the Back key closes the topmost open thing of every part.
+    game::BackKeyControl* backKeyControl = nullptr;
     // Covers the work area and the lists below the bar while a panel (or the discovery panel,
     // or the tutorial) is up; tagged "UIPanelAndButtons".
     engine::SceneObject* panelCollider = nullptr;
@@ -44,6 +47,9 @@ struct SidePanelsScene {
     engine::SceneObject* hmButton = nullptr;
     engine::SceneObject* settingButton = nullptr;
     engine::SceneObject* encyclopediaButton = nullptr;
+
+private:
+    void LinkBackKey(GameWorld& world);
 };
 
 } // namespace scene

@@ -15,6 +15,7 @@
 #include "game/lists/ElementScrollRect.h"
 #include "game/lists/LeavingNote.h"
 #include "game/lists/listsorting.h"
+#include "game/shell/ButtonsControl.h"
 #include "game/workplace/UserInterface.h"
 
 #include <algorithm>
@@ -53,9 +54,14 @@ void DiscoveryPanelController::OnFrame() {
     engine::Scene& scene = GetScene();
     if (scene.input.TouchCount() < 1) return;
     engine::BoxCollider2D* hit = engine::PointQueryScreen(scene, scene.input.GetTouch(0).position);
-    if (isOpening || !hit || !hit->Object().CompareTag("UIPanelAndButtons")) return;
+    if (!hit || !hit->Object().CompareTag("UIPanelAndButtons")) return;
+    StartClosing();
+}
+
+void DiscoveryPanelController::StartClosing() {
+    if (isOpening) return;
     isOpening = true;
-    scene.tweens.Scale(Object(), {0, 0, 0}, panelCloseTime).OnComplete([this] { Close(); });
+    GetScene().tweens.Scale(Object(), {0, 0, 0}, panelCloseTime).OnComplete([this] { Close(); });
 }
 
 void DiscoveryPanelController::Close() {
@@ -64,7 +70,9 @@ void DiscoveryPanelController::Close() {
             if (auto* button = child->GetComponent<engine::Button>()) button->interactable = true;
     if (interstitialAdsControl) interstitialAdsControl->ShowInterstitialAds();
     if (userInterface) userInterface->playerControls = true;
-    if (panelCollider) panelCollider->SetActive(false);
+    // An open side panel still needs the shared collider, or touches reach the game under it.
+    if (panelCollider && !(buttonsControl && buttonsControl->NeedsPanelCollider()))
+        panelCollider->SetActive(false);
     Object().SetActive(false);
     isOpening = false;
     GetScene().Events().Emit("panel", {{"panel", "discovery"}, {"state", "closed"}});

@@ -13,6 +13,7 @@ class TextLabel;
 
 namespace game {
 
+class ButtonsControl;
 class Achievements;
 class ElementListControl;
 class EncyclopediaScrollRect;
@@ -46,6 +47,9 @@ public:
     ElementListControl* elementListControl = nullptr;
     engine::SceneObject* gameButtonsTransform = nullptr;
     InterstitialAdsControl* interstitialAdsControl = nullptr;
+    // The side panels, which share panelCollider on the hint path: it stays while one of them
+    // is open or opening.
+    ButtonsControl* buttonsControl = nullptr;
     Achievements* achievements = nullptr;
     UnlockedItemList* unlockedMineralList = nullptr;
     // The minerals each category achievement still waits for; found ones are removed.
@@ -64,6 +68,9 @@ public:
     LeavingNote* leavingNote = nullptr;
     bool isFinal = false;
 
+    // Starts shrinking the panel away, as a touch on its backdrop does; not while it grows or
+    // shrinks already.
+    void StartClosing();
     void Close();
     void AchivementCheck(); // kept name (docs/names.md)
     void ElementListShort();

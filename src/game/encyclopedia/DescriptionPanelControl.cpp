@@ -9,6 +9,7 @@
 #include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/encyclopedia/CombinationButton.h"
+#include "game/encyclopedia/EncyclopediaListControl.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +53,12 @@ void DescriptionPanelControl::OnActivate() {
 }
 
 void DescriptionPanelControl::OnDeactivate() {
-    if (encyclopediaList) encyclopediaList->SetActive(true);
+    if (encyclopediaList && !encyclopediaList->ActiveSelf()) {
+        // Back to the list the page was opened from, as the player left it.
+        if (auto* list = encyclopediaList->GetComponent<EncyclopediaListControl>())
+            list->KeepPlaceOnNextShow();
+        encyclopediaList->SetActive(true);
+    }
     GetScene().Events().Emit("panel", {{"panel", "description"}, {"state", "closed"}});
 }
 

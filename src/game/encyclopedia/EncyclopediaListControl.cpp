@@ -12,6 +12,11 @@
 namespace game {
 
 void EncyclopediaListControl::OnActivate() {
+    if (keepPlace_) {
+        keepPlace_ = false;
+        UpdateText();
+        return;
+    }
     // Clearing a non-empty search runs the search once with the empty text.
     if (input) input->SetText("");
     if (encyclopediaScrollRect) {

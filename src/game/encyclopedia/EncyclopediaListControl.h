@@ -14,7 +14,8 @@ class SableInputField;
 class UnlockedItemList;
 
 // Rebuilds the encyclopedia list and its "discovered" counter each time the list is shown,
-// clearing the search field first.
+// clearing the search field first; but a list shown again on the way back from a mineral's
+// page keeps the player's place: the search text, the rows it found and the scroll position.
 class EncyclopediaListControl : public engine::Component {
 public:
     EncyclopediaScrollRect* encyclopediaScrollRect = nullptr;
@@ -24,9 +25,14 @@ public:
     SableInputField* input = nullptr;
 
     void UpdateText();
+    // The next showing is a return from a page: only the counter is written.
+    void KeepPlaceOnNextShow() { keepPlace_ = true; }
 
 protected:
     void OnActivate() override;
+
+private:
+    bool keepPlace_ = false;
 };
 
 } // namespace game

@@ -32,7 +32,11 @@ void ElementPanelController::OnActivate() {
 }
 
 void ElementPanelController::OnFrame() {
-    if (isOpening || GetScene().input.TouchCount() == 0) return;
+    if (GetScene().input.TouchCount() > 0) StartClosing();
+}
+
+void ElementPanelController::StartClosing() {
+    if (isOpening) return;
     isOpening = true;
     GetScene().tweens.Scale(Object(), {0, 0, 0}, panelCloseTime).OnComplete([this] { Close(); });
 }

@@ -26,6 +26,8 @@ public:
     engine::SceneObject* elementPanelBottomPart = nullptr;
     InterstitialAdsControl* interstitialAdsControl = nullptr;
 
+    // Starts shrinking the panel away, as a touch does; not while it grows or shrinks already.
+    void StartClosing();
     // Runs when the shrinking ends.
     void Close();
     // Clears isOpening; for an animation event.

@@ -112,7 +112,7 @@ void ButtonsControl::Toggle(Panel panel, float duration) {
             GetScene().Events().Emit("panel", {{"panel", EventName(panel)}, {"state", "open"}});
         });
     } else {
-        if (PanelCollider) PanelCollider->SetActive(false);
+        ReleasePanelCollider();
         opening = true;
         if (panel == Panel::Encyclopedia) {
             if (descriptionPanel) descriptionPanel->SetActive(false);
@@ -157,7 +157,7 @@ void ButtonsControl::EndOfClose(Panel panel) {
 }
 
 void ButtonsControl::CloseSettingForReset() {
-    if (PanelCollider) PanelCollider->SetActive(false);
+    ReleasePanelCollider();
     isSettingsOpening = true;
     NormalLook(Panel::Settings);
     phase_[Index(Panel::Settings)] = Phase::Closing;
@@ -170,6 +170,18 @@ void ButtonsControl::CloseHmForHintButton() {
     NormalLook(Panel::Hm);
     phase_[Index(Panel::Hm)] = Phase::Closing;
     Slide(Panel::Hm, false, panelOpenAndCloseTime, nullptr, [this] { EndOfClose(Panel::Hm); });
+}
+
+bool ButtonsControl::NeedsPanelCollider() const {
+    if (switching_) return true;
+    for (Phase phase : phase_)
+        if (phase == Phase::Opening || phase == Phase::Open) return true;
+    return false;
+}
+
+void ButtonsControl::ReleasePanelCollider() {
+    if (!PanelCollider || (discoveryPanel && discoveryPanel->ActiveSelf())) return;
+    PanelCollider->SetActive(false);
 }
 
 void ButtonsControl::CleanUp() {

@@ -53,6 +53,9 @@ public:
     bool isHmOpen = false;
     bool isHmOpening = false;
     engine::SpriteRef hmImage;
+    // The discovery panel, which shares PanelCollider as its backdrop: while it shows, a
+    // closing side panel leaves the collider on.
+    engine::SceneObject* discoveryPanel = nullptr;
 
     // Bound to the clicks of the three buttons.
     void Hm();
@@ -74,6 +77,10 @@ public:
     // Destroys every child of the work area, whatever it is.
     void CleanUp();
 
+    // Whether a side panel is open or on its way in (a switch included): the shared collider
+    // must then stay on.
+    bool NeedsPanelCollider() const;
+
     enum class Panel { Hm, Settings, Encyclopedia };
     // Where a panel is: "closed", "opening", "open" or "closing".
     const char* StateName(Panel panel) const;
@@ -93,6 +100,8 @@ private:
     void Slide(Panel panel, bool open, float duration, std::function<void()> onTop,
                std::function<void()> onBody);
     void ScrollEncyclopediaToTop();
+    // Switches PanelCollider off unless the discovery panel still lies on it.
+    void ReleasePanelCollider();
     bool& OpenFlag(Panel panel);
     bool& OpeningFlag(Panel panel);
     engine::SceneObject* Top(Panel panel) const;

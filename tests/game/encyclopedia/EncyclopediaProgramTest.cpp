@@ -137,4 +137,33 @@ TEST(EncyclopediaProgramTest, TheShowcaseStonesFollowDiscoveriesEachTimeItIsShow
     EXPECT_FALSE(pressable(dumps[1], "Diamond"));
 }
 
+// Back from a mineral's page the list is as the player left it: the search text, the rows it
+// found and the scroll position. Opened from the bar it starts afresh.
+TEST(EncyclopediaProgramTest, ReturningFromAPageKeepsThePlayersPlace) {
+    testing::ProgramRunner runner("encyclopedia-place");
+    const auto run = runner.Run(Script("workplace-start.txt") + Script("encyclopedia-place.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    auto scrolled = [](const nlohmann::json& dump) {
+        for (const auto& o : dump["objects"])
+            if (o["path"] == "OverlayCanvas/Encyclopedia/List/Viewport/Content")
+                return o["anchoredPosition"][1].get<double>();
+        ADD_FAILURE() << "no encyclopedia content";
+        return 0.0;
+    };
+    EXPECT_EQ(dumps[0]["search"]["encyclopedia"]["text"], "ite");
+    EXPECT_GT(scrolled(dumps[0]), 20);
+    bool pageOpened = false;
+    for (const auto& event : run.Events("panel"))
+        pageOpened |= event["panel"] == "description" && event["state"] == "open";
+    EXPECT_TRUE(pageOpened);
+    EXPECT_EQ(dumps[1]["search"]["encyclopedia"]["text"], "ite");
+    EXPECT_EQ(dumps[1]["encyclopedia"]["rows"], dumps[0]["encyclopedia"]["rows"]);
+    EXPECT_NEAR(scrolled(dumps[1]), scrolled(dumps[0]), 1);
+    EXPECT_EQ(dumps[2]["search"]["encyclopedia"]["text"], "");
+    EXPECT_EQ(dumps[2]["encyclopedia"]["rows"].size(), 165u);
+    EXPECT_NEAR(scrolled(dumps[2]), 0, 0.01);
+}
+
 } // namespace

@@ -1,0 +1,38 @@
+#include "ProgramRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing::Script;
+
+// What covers the game takes the touches meant for it: nothing reaches the lists or the work
+// area beneath.
+TEST(CoveringProgramTest, AnOpenSidePanelKeepsTheSharedColliderWhenTheDiscoveryPanelCloses) {
+    testing::ProgramRunner runner("shell-covered");
+    const auto run = runner.Run(Script("workplace-start.txt") + Script("shell-covered.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["discoveryPanel"]["open"], true);
+    EXPECT_EQ(dumps[1]["discoveryPanel"]["open"], false);
+    EXPECT_EQ(dumps[1]["sidePanels"]["settings"], "open");
+    EXPECT_EQ(dumps[1]["sidePanels"]["panelCollider"], true);
+    EXPECT_TRUE(dumps[2]["workObjects"].empty()) << "a drag under the settings panel";
+}
+
+TEST(CoveringProgramTest, NothingUnderTheOpeningScreenTakesATouch) {
+    // A second start, so that no tutorial lies over the game.
+    testing::ProgramRunner runner("shell-opening");
+    const auto run = runner.Run(Script("workplace-start.txt") +
+                                "restart\nwait 0.5\ndrag 128 400 330 500\nwait 0.3\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["openingScreen"]["shown"], true);
+    EXPECT_TRUE(dumps[0]["workObjects"].empty());
+    for (const auto& event : run.Events("sound"))
+        EXPECT_GT(event["frame"], 40) << "a cue under the opening screen";
+}
+
+} // namespace
