@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/TextLabel.h"
 #include "scene/GameWorld.h"
+#include "services/gameservices/OfflineGameServices.h"
 
 #include <cmath>
 
@@ -31,7 +32,8 @@ content::Catalogue* SharedCatalogue(const engine::AssetReader& assets, std::stri
 
 GameSession::GameSession(Config config, engine::AudioDevice& audio, engine::WallClock& clock,
                          engine::TextMeasurer& text, engine::HapticDevice* haptics,
-                         engine::TextInputDevice* textInput)
+                         engine::TextInputDevice* textInput,
+                         services::GameServicesClient* gameServices)
     : config_(std::move(config)), audio_(audio), clock_(clock), text_(text) {
     if (!config_.assets) {
         ownAssets_ = std::make_unique<backends::SdlAssetReader>(
@@ -48,6 +50,11 @@ GameSession::GameSession(Config config, engine::AudioDevice& audio, engine::Wall
     }
     haptics_ = haptics;
     textInput_ = textInput;
+    if (!gameServices) {
+        offlineGameServices_ = std::make_unique<services::OfflineGameServices>();
+        gameServices = offlineGameServices_.get();
+    }
+    gameServices_ = gameServices;
     log_.AddListener([this](engine::LogLevel level, const std::string& line) {
         events_.Emit("log", {{"level", engine::LogLevelName(level)}, {"text", line}});
     });
@@ -72,7 +79,9 @@ bool GameSession::Start() {
         config_.seed);
     scene_->camera.SetScreen(config_.width, config_.height);
     world_ = std::make_unique<scene::GameWorld>(
-        *scene_, *catalogue, scene::GameWorld::Devices{config_.assets, haptics_, textInput_});
+        *scene_, *catalogue,
+        scene::GameWorld::Devices{config_.assets, haptics_, textInput_, gameServices_,
+                                  offlineGameServices_.get()});
     scene_->Load();
     quitDone_ = false;
     return true;

@@ -25,6 +25,11 @@ namespace scene {
 class GameWorld;
 }
 
+namespace services {
+class GameServicesClient;
+class OfflineGameServices;
+} // namespace services
+
 namespace app {
 
 // One run of the game on one data folder: the platform pieces, the scene and its world.
@@ -41,10 +46,12 @@ public:
     };
 
     // Without a haptic or text-input device the session records what the game asks of them,
-    // as headless runs do.
+    // as headless runs do; without a game-services client it keeps our offline one, which
+    // serves every scene of the session.
     GameSession(Config config, engine::AudioDevice& audio, engine::WallClock& clock,
                 engine::TextMeasurer& text, engine::HapticDevice* haptics = nullptr,
-                engine::TextInputDevice* textInput = nullptr);
+                engine::TextInputDevice* textInput = nullptr,
+                services::GameServicesClient* gameServices = nullptr);
     ~GameSession();
 
     // Builds and loads the scene. False (with a message in the log) when it cannot start.
@@ -62,6 +69,10 @@ public:
     engine::Log& GetLog() { return log_; }
     engine::EventLog& Events() { return events_; }
     const Config& GetConfig() const { return config_; }
+    // The offline game-services client when the session keeps it; null for a platform's.
+    services::OfflineGameServices* OfflineGameServices() const {
+        return offlineGameServices_.get();
+    }
 
     // The state line of the `dump` command.
     nlohmann::json Dump() const;
@@ -80,6 +91,8 @@ private:
     std::unique_ptr<engine::TextInputDevice> ownTextInput_;
     engine::HapticDevice* haptics_;
     engine::TextInputDevice* textInput_;
+    std::unique_ptr<services::OfflineGameServices> offlineGameServices_;
+    services::GameServicesClient* gameServices_;
     engine::Log log_;
     engine::EventLog events_;
     std::unique_ptr<engine::PreferenceStore> prefs_;

@@ -39,12 +39,6 @@ namespace {
 using engine::HorizontalAlignment;
 using engine::Vector2;
 
-services::OfflineGameServices& OfflineClient() {
-    auto* client = dynamic_cast<services::OfflineGameServices*>(&services::DeviceGameServices());
-    assert(client && "this build's game services are the offline ones");
-    return *client;
-}
-
 } // namespace
 
 void DiscoveryScene::Build(GameWorld& world) {
@@ -124,11 +118,54 @@ void DiscoveryScene::BuildAchievements(GameWorld& world) {
 
     engine::SceneObject& services = scene.CreateObject("GameServices", &world.GameManager());
     achievements = &services.AddComponent<game::Achievements>();
-    std::vector<services::OfflineGameServices::AchievementInfo> infos;
-    for (const content::Catalogue::Achievement& entry : catalogue.achievements) {
+    achievements->client = world.GameServices();
+    for (const content::Catalogue::Achievement& entry : catalogue.achievements)
         achievements->ID_Array.push_back(entry.id);
-        infos.push_back({entry.id, entry.title, entry.description});
+    // A platform's own client draws its own screen.
+    services::OfflineGameServices* offline = world.OfflineGameServices();
+    if (offline) BuildAchievementsScreen(world, *offline);
+
+    // Its button takes the bar's fourth place.
+    engine::SceneObject& bar = *world.workplace.gameButtons;
+    achievementsButton = &scene.CreateObject("AchievementsButton", &bar);
+    {
+        engine::RectTransform& rect = achievementsButton->EnsureRect();
+        rect.anchorMin = rect.anchorMax = {0.875f, 0.5f};
+        rect.anchoredPosition = {0, 0};
+        rect.sizeDelta = {158, 92};
+        engine::SceneObject& shadow = Stretched(scene, "Shadow", *achievementsButton);
+        shadow.Rect().anchoredPosition = {0, -4};
+        Fill(shadow, style::kShade, style::kCornerRadius).raycastTarget = false;
+        engine::Image& face = Fill(Stretched(scene, "Face", *achievementsButton),
+                                   style::kPanelRaised, style::kCornerRadius);
+        engine::SceneObject& iconObject =
+            Centred(scene, "Icon", *achievementsButton, {0, 14}, {46, 46});
+        auto& icon = iconObject.AddComponent<engine::Image>();
+        icon.sprite = Icon(world, "achievements", "discovery");
+        icon.preserveAspect = true;
+        icon.raycastTarget = false;
+        engine::SceneObject& label = scene.CreateObject("Label", &iconObject);
+        engine::RectTransform& labelRect = label.EnsureRect();
+        labelRect.anchorMin = labelRect.anchorMax = {0.5f, 0};
+        labelRect.anchoredPosition = {0, -20};
+        labelRect.sizeDelta = {150, 26};
+        Label(label, "Achievements", style::kCaptionSize, style::kText, HorizontalAlignment::Center)
+            .bold = true;
+        engine::Button& button = Pressable(*achievementsButton, &face);
+        game::Achievements* reporter = achievements;
+        button.AddAuthoredListener([reporter] { reporter->ShowAchievements(); });
+        // Signed out, the client offers to sign in instead (the reporter shows nothing then).
+        if (offline) button.AddAuthoredListener([offline] { offline->OfferSignIn(); });
     }
+}
+
+void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
+                                             services::OfflineGameServices& client) {
+    engine::Scene& scene = world.GetScene();
+    content::Catalogue& catalogue = world.GetCatalogue();
+    std::vector<services::OfflineGameServices::AchievementInfo> infos;
+    for (const content::Catalogue::Achievement& entry : catalogue.achievements)
+        infos.push_back({entry.id, entry.title, entry.description});
 
     // The offline client's own screen, over the game.
     engine::SceneObject& screenObject =
@@ -138,7 +175,7 @@ void DiscoveryScene::BuildAchievements(GameWorld& world) {
     screenObject.AddComponent<engine::BoxCollider2D>().size = {4000, 4000};
     achievementsScreen = &screenObject.AddComponent<services::AchievementsScreen>();
     services::AchievementsScreen& screen = *achievementsScreen;
-    screen.client = &OfflineClient();
+    screen.client = &client;
     screen.heading = &Label(TopStrip(scene, "Heading", screenObject, 40, 72, 40), "Achievements",
                             style::kTitleSize, style::kText, HorizontalAlignment::Left);
     screen.heading->bold = true;
@@ -233,41 +270,7 @@ void DiscoveryScene::BuildAchievements(GameWorld& world) {
     screen.closeButton = &bottomButton("Close", screenObject, 170, "Close", style::kAccent);
     screenObject.SetActive(false);
 
-    OfflineClient().Attach(scene.DataDir(), scene.GetLog(), scene.Clock(), std::move(infos),
-                           &screen);
-
-    // Its button takes the bar's fourth place.
-    engine::SceneObject& bar = *world.workplace.gameButtons;
-    achievementsButton = &scene.CreateObject("AchievementsButton", &bar);
-    {
-        engine::RectTransform& rect = achievementsButton->EnsureRect();
-        rect.anchorMin = rect.anchorMax = {0.875f, 0.5f};
-        rect.anchoredPosition = {0, 0};
-        rect.sizeDelta = {158, 92};
-        engine::SceneObject& shadow = Stretched(scene, "Shadow", *achievementsButton);
-        shadow.Rect().anchoredPosition = {0, -4};
-        Fill(shadow, style::kShade, style::kCornerRadius).raycastTarget = false;
-        engine::Image& face = Fill(Stretched(scene, "Face", *achievementsButton),
-                                   style::kPanelRaised, style::kCornerRadius);
-        engine::SceneObject& iconObject =
-            Centred(scene, "Icon", *achievementsButton, {0, 14}, {46, 46});
-        auto& icon = iconObject.AddComponent<engine::Image>();
-        icon.sprite = Icon(world, "achievements", "discovery");
-        icon.preserveAspect = true;
-        icon.raycastTarget = false;
-        engine::SceneObject& label = scene.CreateObject("Label", &iconObject);
-        engine::RectTransform& labelRect = label.EnsureRect();
-        labelRect.anchorMin = labelRect.anchorMax = {0.5f, 0};
-        labelRect.anchoredPosition = {0, -20};
-        labelRect.sizeDelta = {150, 26};
-        Label(label, "Achievements", style::kCaptionSize, style::kText, HorizontalAlignment::Center)
-            .bold = true;
-        engine::Button& button = Pressable(*achievementsButton, &face);
-        game::Achievements* reporter = achievements;
-        button.AddAuthoredListener([reporter] { reporter->ShowAchievements(); });
-        // Signed out, the client offers to sign in instead (the reporter shows nothing then).
-        button.AddAuthoredListener([] { OfflineClient().OfferSignIn(); });
-    }
+    client.Attach(scene.DataDir(), scene.GetLog(), scene.Clock(), std::move(infos), &screen);
 }
 
 void DiscoveryScene::Link(GameWorld& world) {
@@ -295,7 +298,7 @@ void DiscoveryScene::Link(GameWorld& world) {
             bar->AddAuthoredListener([sfx] { sfx->MainButtonSound(); });
 }
 
-void DiscoveryScene::Dump(const GameWorld&, nlohmann::json& dump) const {
+void DiscoveryScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
     const game::DiscoveryPanelController& controller = *discoveryPanelController;
     const engine::Vector3 scale = discoveryPanel->LocalScale();
     dump["discoveryPanel"] = {
@@ -310,15 +313,17 @@ void DiscoveryScene::Dump(const GameWorld&, nlohmann::json& dump) const {
                           : nlohmann::json(nullptr)},
         {"scale", scale.x},
     };
+    const services::OfflineGameServices* offline = world.OfflineGameServices();
+    if (!offline) return; // a platform's client keeps its profile to itself
     std::vector<int> reported;
-    const std::vector<std::string> unlocked = OfflineClient().UnlockedIds();
+    const std::vector<std::string> unlocked = offline->UnlockedIds();
     for (size_t i = 0; i < achievements->ID_Array.size(); ++i)
         if (std::find(unlocked.begin(), unlocked.end(), achievements->ID_Array[i]) !=
             unlocked.end())
             reported.push_back(static_cast<int>(i) + 1);
     dump["achievements"] = reported;
     dump["gameServices"] = {
-        {"signedIn", OfflineClient().Authenticated()},
+        {"signedIn", offline->Authenticated()},
         {"screen", achievementsScreen->Showing()
                        ? (achievementsScreen->listGroup->ActiveSelf() ? "list" : "offer")
                        : "hidden"},

@@ -14,7 +14,8 @@ class NewMineralButton;
 
 namespace services {
 class AchievementsScreen;
-}
+class OfflineGameServices;
+} // namespace services
 
 namespace scene {
 
@@ -40,6 +41,7 @@ struct DiscoveryScene {
 
 private:
     void BuildAchievements(GameWorld& world);
+    void BuildAchievementsScreen(GameWorld& world, services::OfflineGameServices& client);
 };
 
 } // namespace scene

@@ -26,6 +26,11 @@ namespace content {
 class Catalogue;
 }
 
+namespace services {
+class GameServicesClient;
+class OfflineGameServices;
+} // namespace services
+
 namespace game {
 class SaveControl;
 }
@@ -43,6 +48,9 @@ public:
         const engine::AssetReader* assets = nullptr; // icons and settings the scene reads
         engine::HapticDevice* haptics = nullptr;
         engine::TextInputDevice* textInput = nullptr;
+        services::GameServicesClient* gameServices = nullptr;
+        // The same client when it is our offline one, which draws its screen in the scene.
+        services::OfflineGameServices* offlineGameServices = nullptr;
     };
 
     GameWorld(engine::Scene& scene, content::Catalogue& catalogue, Devices devices);
@@ -58,6 +66,10 @@ public:
     const engine::AssetReader& Assets() const { return *devices_.assets; }
     engine::HapticDevice* Haptics() const { return devices_.haptics; }
     engine::TextInputDevice* TextInput() const { return devices_.textInput; }
+    services::GameServicesClient* GameServices() const { return devices_.gameServices; }
+    services::OfflineGameServices* OfflineGameServices() const {
+        return devices_.offlineGameServices;
+    }
 
     // The parts of the scene, built in this order (which is also their hierarchy order).
     WorkplaceScene workplace;

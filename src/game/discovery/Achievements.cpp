@@ -6,14 +6,14 @@
 
 namespace game {
 
-services::GameServicesClient* Achievements::platform = nullptr;
-
 void Achievements::OnStart() {
-    if (!platform) {
-        services::GameServicesClient& client = services::DeviceGameServices();
-        client.Initialize(services::GameServicesClient::DefaultConfiguration());
-        client.SetDebugLogging(true);
-        platform = &client.Activate();
+    if (!client) return;
+    if (!client->Activated()) {
+        client->Initialize(services::GameServicesClient::DefaultConfiguration());
+        client->SetDebugLogging(true);
+        platform = &client->Activate();
+    } else {
+        platform = client;
     }
     const engine::ObjectRef<Achievements> self(this);
     platform->GetLocalUser().Authenticate([self](bool success) {

@@ -17,8 +17,10 @@ class Achievements : public engine::Component {
 public:
     // Entry n - 1 is the identifier of achievement n.
     std::vector<std::string> ID_Array;
-    // The activated client; set at the first start and kept for the life of the process.
-    static services::GameServicesClient* platform;
+    // The device's game-services client, lent by the platform; set up at its first start.
+    services::GameServicesClient* client = nullptr;
+    // The activated client the reports go to; set at start.
+    services::GameServicesClient* platform = nullptr;
 
     void UnlockAchievement(int number);
     void ShowAchievements();

@@ -31,15 +31,13 @@ public:
     virtual void SetDebugLogging(bool on) = 0;
     // Makes this the active platform; returns the instance to keep.
     virtual GameServicesClient& Activate() = 0;
+    // Whether Activate has run: a client is set up once and then serves every later scene.
+    virtual bool Activated() const = 0;
     virtual LocalUser& GetLocalUser() = 0;
     // `percent` of 100 or more completes the achievement.
     virtual void ReportProgress(const std::string& achievementId, double percent,
                                 std::function<void(bool success)> done) = 0;
     virtual void ShowAchievementsUI() = 0;
 };
-
-// The game-services client of this build's platform (the offline one on the desktop). It
-// lives as long as the process.
-GameServicesClient& DeviceGameServices();
 
 } // namespace services

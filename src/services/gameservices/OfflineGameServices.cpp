@@ -36,11 +36,6 @@ std::string DateText(long long ticks) {
 
 } // namespace
 
-GameServicesClient& DeviceGameServices() {
-    static OfflineGameServices client;
-    return client;
-}
-
 void OfflineGameServices::Attach(std::string dataDir, engine::Log& log,
                                  const engine::WallClock& clock,
                                  std::vector<AchievementInfo> achievements,

@@ -18,7 +18,7 @@ class AchievementsScreen;
 
 // Game services without a network: a local profile in the data folder (whether the player
 // keeps services on, and each achievement with the moment it was first completed) and an
-// achievements screen drawn on the game's overlay. One instance serves the whole process;
+// achievements screen drawn on the game's overlay. The program keeps one for all its scenes;
 // each scene attaches its data folder and screen while it lives.
 class OfflineGameServices : public GameServicesClient, private GameServicesClient::LocalUser {
 public:
@@ -51,6 +51,7 @@ public:
     void Initialize(const Configuration& configuration) override;
     void SetDebugLogging(bool on) override { debugLogging_ = on; }
     GameServicesClient& Activate() override;
+    bool Activated() const override { return activations_ > 0; }
     GameServicesClient::LocalUser& GetLocalUser() override { return *this; }
     void ReportProgress(const std::string& achievementId, double percent,
                         std::function<void(bool success)> done) override;

@@ -11,16 +11,15 @@
 
 namespace {
 
-// The reporter over the process's own game-services client, attached to this test's folder.
+// The reporter over an offline game-services client, attached to this test's folder.
 class AchievementsTest : public testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        client = dynamic_cast<services::OfflineGameServices*>(&services::DeviceGameServices());
-        ASSERT_NE(client, nullptr);
+        client = std::make_unique<services::OfflineGameServices>();
         engine::SceneObject& screenObject = scene->CreateObject("Screen");
         screen = &screenObject.AddComponent<services::AchievementsScreen>();
-        screen->client = client;
+        screen->client = client.get();
         screenObject.SetActive(false);
         host = &scene->CreateObject("Host");
         std::vector<services::OfflineGameServices::AchievementInfo> infos;
@@ -41,13 +40,14 @@ protected:
         // Added to a live object after the load, it is created at once and starts next frame.
         auto& reporter = host->AddComponent<game::Achievements>();
         reporter.ID_Array = ids;
+        reporter.client = client.get();
         return reporter;
     }
     bool Logged(const std::string& line) const {
         return std::find(logLines.begin(), logLines.end(), line) != logLines.end();
     }
 
-    services::OfflineGameServices* client = nullptr;
+    std::unique_ptr<services::OfflineGameServices> client;
     services::AchievementsScreen* screen = nullptr;
     engine::SceneObject* host = nullptr;
     std::vector<std::string> ids;
@@ -81,16 +81,16 @@ TEST_F(AchievementsTest, AFailedSignInMakesReportsAndTheScreenDoNothing) {
     EXPECT_FALSE(screen->Object().ActiveSelf());
 }
 
-TEST_F(AchievementsTest, TheClientIsActivatedOncePerProcess) {
-    Reporter();
+TEST_F(AchievementsTest, TheClientIsActivatedOnceForEveryReporterItServes) {
+    const game::Achievements& first = Reporter();
     scene->Load();
     Frames(1);
-    const int activations = client->ActivationCount();
-    EXPECT_GE(activations, 1);
-    ASSERT_EQ(game::Achievements::platform, client);
-    Reporter();
+    EXPECT_EQ(client->ActivationCount(), 1);
+    EXPECT_EQ(first.platform, client.get());
+    const game::Achievements& second = Reporter();
     Frames(1);
-    EXPECT_EQ(client->ActivationCount(), activations);
+    EXPECT_EQ(client->ActivationCount(), 1);
+    EXPECT_EQ(second.platform, client.get());
     EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "Logged in successfully"), 2);
 }
 

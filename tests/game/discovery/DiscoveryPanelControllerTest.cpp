@@ -61,14 +61,14 @@ protected:
         panel->SetLocalScale({0, 0, 0});
         panel->SetActive(false);
 
-        client = dynamic_cast<services::OfflineGameServices*>(&services::DeviceGameServices());
         std::vector<services::OfflineGameServices::AchievementInfo> infos;
         for (int n = 1; n <= 13; ++n)
             infos.push_back({"id-" + std::to_string(n), "", ""});
-        client->Attach(dataDir, log, clock, infos, nullptr);
+        client.Attach(dataDir, log, clock, infos, nullptr);
         auto& reporter = scene->CreateObject("Reporter").AddComponent<game::Achievements>();
         for (const auto& info : infos)
             reporter.ID_Array.push_back(info.id);
+        reporter.client = &client;
         controller->achievements = &reporter;
         events.AddListener([this](const std::string& type, const nlohmann::json& fields) {
             if (type == "achievement") reported.push_back(fields["number"]);
@@ -78,7 +78,7 @@ protected:
     }
     void TearDown() override {
         UiFixture::TearDown();
-        client->Detach(nullptr);
+        client.Detach(nullptr);
     }
 
     // A discovery as the game makes one: the lists learn of it, the buttons and input lock,
@@ -109,7 +109,7 @@ protected:
     SceneObject* buttons = nullptr;
     SceneObject* panel = nullptr;
     game::DiscoveryPanelController* controller = nullptr;
-    services::OfflineGameServices* client = nullptr;
+    services::OfflineGameServices client;
     std::vector<int> reported;
 
     struct Category {
