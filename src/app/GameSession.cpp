@@ -89,7 +89,10 @@ bool GameSession::Start() {
 
 void GameSession::RunFrame(double frameTime) { scene_->RunFrame(frameTime); }
 
-void GameSession::Pause(bool pausing) { scene_->Pause(pausing); }
+void GameSession::Pause(bool pausing) {
+    scene_->Pause(pausing);
+    if (pausing) world_->KeepProgress();
+}
 
 void GameSession::Focus(bool focused) { scene_->Focus(focused); }
 

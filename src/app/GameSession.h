@@ -57,6 +57,7 @@ public:
     // Builds and loads the scene. False (with a message in the log) when it cannot start.
     bool Start();
     void RunFrame(double frameTime);
+    // Going to the background also stores progress and the advert allowance.
     void Pause(bool pausing);
     void Focus(bool focused);
     // Quits as the application quits (the scene's quit hooks run once).
@@ -64,6 +65,7 @@ public:
     bool Restart();
     void Resize(int width, int height);
 
+    bool Started() const { return scene_ != nullptr; }
     engine::Scene& GetScene() const { return *scene_; }
     scene::GameWorld& World() const { return *world_; }
     engine::Log& GetLog() { return log_; }

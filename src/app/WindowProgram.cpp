@@ -4,6 +4,7 @@
 #include "app/ScriptRunner.h"
 #include "app/commands/GameCommands.h"
 #include "app/screenshot.h"
+#include "backends/platform/SystemLog.h"
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlHapticDevice.h"
 #include "backends/sdl/SdlLibrary.h"
@@ -41,7 +42,9 @@ WindowProgram::WindowProgram(const Options& options, const engine::AssetReader& 
     : options_(options), assets_(assets), out_(out), err_(err) {}
 
 WindowProgram::~WindowProgram() {
+    if (watching_) SDL_DelEventWatch(&WindowProgram::WatchLifecycle, this);
     // The game first, then what it played and drew with, then SDL itself.
+    systemLog_.reset();
     session_.reset();
     renderer_.reset();
     textInput_.reset();
@@ -82,6 +85,9 @@ int WindowProgram::Open() {
             if (level != engine::LogLevel::Info) err_ << "druse: " << line << '\n';
         });
     }
+#ifdef __ANDROID__
+    systemLog_ = std::make_unique<backends::SystemLog>(session_->GetLog());
+#endif
     engine::Log& log = session_->GetLog();
     log.Info("window: " + std::to_string(width) + "x" + std::to_string(height) + " pixels, " +
              window_->RendererName() +
@@ -90,7 +96,25 @@ int WindowProgram::Open() {
     haptics_->Open(log);
     renderer_ = std::make_unique<backends::SdlRenderer>(window_->Renderer(), *fonts_, log);
     translator_.SetScreen(width, height, window_->PixelsPerPoint());
+    // On a phone the main loop may not run again before the app is stopped, so the lifecycle
+    // events are handled as they are sent rather than when the loop reads them.
+    SDL_AddEventWatch(&WindowProgram::WatchLifecycle, this);
+    watching_ = true;
     return 0;
+}
+
+int WindowProgram::WatchLifecycle(void* program, SDL_Event* event) {
+    auto* self = static_cast<WindowProgram*>(program);
+    if (event->type == SDL_APP_WILLENTERBACKGROUND) self->SetBackground(true);
+    if (event->type == SDL_APP_DIDENTERFOREGROUND) self->SetBackground(false);
+    return 1;
+}
+
+void WindowProgram::SetBackground(bool background) {
+    const std::lock_guard hold(gameLock_);
+    background_ = background;
+    // The game starts only after its script is checked; until then there is nothing to store.
+    if (session_ && session_->Started()) UpdatePause();
 }
 
 int WindowProgram::Run() {
@@ -175,6 +199,7 @@ bool WindowProgram::Step() {
 }
 
 bool WindowProgram::Frame(double frameTime) {
+    const std::lock_guard hold(gameLock_);
     audio_->Update();
     session_->RunFrame(frameTime);
     const engine::Scene& scene = session_->GetScene();
@@ -199,17 +224,10 @@ void WindowProgram::WaitForEvent(double seconds) {
 }
 
 void WindowProgram::Handle(const SDL_Event& event, bool feedInput) {
+    const std::lock_guard hold(gameLock_);
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: closed_ = true; return;
-    case SDL_APP_WILLENTERBACKGROUND:
-        background_ = true;
-        UpdatePause();
-        return;
-    case SDL_APP_DIDENTERFOREGROUND:
-        background_ = false;
-        UpdatePause();
-        return;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         renderer_->DropTextures();

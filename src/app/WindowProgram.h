@@ -6,6 +6,7 @@
 #include "backends/sdl/SdlInputTranslator.h"
 
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 
@@ -14,6 +15,7 @@ class AssetReader;
 }
 
 namespace backends {
+class SystemLog;
 class SdlAudioDevice;
 class SdlHapticDevice;
 class SdlLibrary;
@@ -54,6 +56,9 @@ private:
     void Loop();
     void Resize();
     void UpdatePause();
+    // The application goes to the background or comes back; may run on the platform's thread.
+    void SetBackground(bool background);
+    static int WatchLifecycle(void* program, SDL_Event* event);
     std::string Screenshot(const std::string& path);
 
     const Options options_;
@@ -71,6 +76,7 @@ private:
     std::unique_ptr<backends::SdlRenderer> renderer_;
     ShiftedWallClock clock_;
     std::unique_ptr<GameSession> session_;
+    std::unique_ptr<backends::SystemLog> systemLog_; // where standard error goes nowhere
     backends::SdlInputTranslator translator_;
     FramePacer pacer_;
     double lastFrame_ = 0;
@@ -78,6 +84,10 @@ private:
     bool minimised_ = false;
     bool background_ = false;
     bool paused_ = false;
+    bool watching_ = false;
+    // Held while the game runs a frame or handles an event, so the lifecycle watch, which a
+    // phone calls from its own thread, stores progress between frames and never during one.
+    std::recursive_mutex gameLock_;
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Canvas.h"
 #include "game/catalogue/SaveControl.h"
+#include "game/hints/AdsTimeControl.h"
 
 #include <cassert>
 
@@ -84,6 +85,11 @@ void GameWorld::Dump(nlohmann::json& dump) const {
     hints.Dump(*this, dump);
     settings.Dump(*this, dump);
     search.Dump(*this, dump);
+}
+
+void GameWorld::KeepProgress() {
+    saveControl_->Save();
+    if (hints.adsTimeControl) hints.adsTimeControl->Store();
 }
 
 } // namespace scene

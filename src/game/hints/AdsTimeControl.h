@@ -36,6 +36,9 @@ public:
     // Writes the allowance alone under "adsAmount", leaving "saveDate" as it is.
     void StoreAmount() const;
     float MostSeconds() const { return static_cast<float>(kMostAds) * oneCycleSeconds; }
+    // Stores the allowance with the moment, so time away is credited: on deactivation, on quit
+    // and when the application goes to the background, where it may be ended without a quit.
+    void Store();
 
 protected:
     void OnActivate() override;
@@ -45,7 +48,6 @@ protected:
 
 private:
     void RestoreAndCredit();
-    void Store();
     void UpdateLabels();
 
     // The refill's running sum, finer than secondsAmount.
