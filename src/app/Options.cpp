@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "backends/platform/folders.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -98,12 +100,26 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     return options;
 }
 
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return TrimTrailingSeparators(std::string(xdg) + "/druse");
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return TrimTrailingSeparators(std::string(home) + "/.local/share/druse");
+std::string ChooseDataDir(const DataDirPlaces& places) {
+    if (places.usesXdg) {
+        if (const char* xdg = places.xdgDataHome; xdg && *xdg)
+            return TrimTrailingSeparators(xdg) + "/druse";
+        if (const char* home = places.home; home && *home)
+            return TrimTrailingSeparators(home) + "/.local/share/druse";
+    }
+    if (places.prefPath)
+        if (std::string folder = places.prefPath(); !folder.empty()) return folder;
     return "druse-data";
+}
+
+std::string DefaultDataDir() {
+#ifdef __ANDROID__
+    const bool usesXdg = false;
+#else
+    const bool usesXdg = true;
+#endif
+    return ChooseDataDir({usesXdg, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                          [] { return backends::PrefPath("druse"); }});
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,7 +29,18 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
 
 const char* UsageText();
 
-// The per-user data folder ($XDG_DATA_HOME/druse, else ~/.local/share/druse).
+// The per-user data folder: on the desktop $XDG_DATA_HOME/druse (an empty value counts as
+// unset), else ~/.local/share/druse; where neither exists, and always on Android, whose apps
+// cannot write there, the folder SDL gives the app.
 std::string DefaultDataDir();
+
+// Where a platform keeps the data folder, as DefaultDataDir reads it.
+struct DataDirPlaces {
+    bool usesXdg = true; // the desktop's convention; Android has none
+    const char* xdgDataHome = nullptr;
+    const char* home = nullptr;
+    std::function<std::string()> prefPath; // asked only when needed: it creates the folder
+};
+std::string ChooseDataDir(const DataDirPlaces& places);
 
 } // namespace app
