@@ -162,6 +162,14 @@ TEST_F(CatalogueLoaderTest, FaultsAreReportedWithFileRecordAndField) {
          "minerals.json: 1 records, expected at least 2"},
         {"bad colour", [](Files& f) { f.minerals["items"][0]["displayUI"]["colors"] = {"#c8b04"}; },
          R"(minerals.json: record 0 ("pyrite"): field "displayUI": field "colors": expected colours written as "#rrggbb", found "#c8b04")"},
+        {"unknown picture feature",
+         [](Files& f) {
+             f.minerals["items"][0]["displayUI"]["features"] = {"striated", "glitter"};
+         },
+         R"(minerals.json: record 0 ("pyrite"): field "displayUI": field "features": unknown feature "glitter")"},
+        {"features not a list",
+         [](Files& f) { f.minerals["items"][0]["displayUI"]["features"] = "striated"; },
+         R"(minerals.json: record 0 ("pyrite"): field "displayUI": field "features": expected an array of feature names)"},
         {"bad atomic number",
          [](Files& f) { f.elements["items"][0]["displayUI"]["atomicNumber"] = 0; },
          R"(elements.json: record 0 ("fe"): field "displayUI": field "atomicNumber": expected a whole number from 1 to 118)"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace content {
@@ -28,7 +29,7 @@ const Vector3 kHalfway = Normalised(kLight + Vector3{0, 0, 1});
 
 } // namespace
 
-const CrystalPainter::Style& CrystalPainter::FindStyle(std::string_view luster) {
+const std::vector<CrystalPainter::Style>& CrystalPainter::Styles() {
     using enum Overlay;
     static const std::vector<Style> styles = {
         {"metallic", 1.0f, 1, -0.5f, 0.5f, 0.85f, 0.05f, {Streak}},
@@ -42,6 +43,18 @@ const CrystalPainter::Style& CrystalPainter::FindStyle(std::string_view luster) 
         {"waxy", 0.3f, 1, -0.2f, 0.05f, 0.22f, 0, {Glow}},
         {"earthy", 0.3f, 1, -0.3f, 0, 0, 0, {Speckle}},
     };
+    return styles;
+}
+
+std::vector<std::string_view> CrystalPainter::LusterNames() {
+    std::vector<std::string_view> names;
+    for (const Style& style : Styles())
+        names.push_back(style.name);
+    return names;
+}
+
+const CrystalPainter::Style& CrystalPainter::FindStyle(std::string_view luster) {
+    const std::vector<Style>& styles = Styles();
     const auto named = [&](std::string_view name) {
         return std::find_if(styles.begin(), styles.end(),
                             [&](const Style& s) { return s.name == name; });
@@ -55,17 +68,76 @@ bool CrystalPainter::KnownLuster(std::string_view luster) {
     return FindStyle(luster).name == luster;
 }
 
+namespace {
+struct NamedFeature {
+    std::string_view name;
+    CrystalPainter::Feature feature;
+};
+constexpr NamedFeature kFeatures[] = {{"striated", CrystalPainter::Feature::Striated},
+                                      {"play-of-colour", CrystalPainter::Feature::PlayOfColour},
+                                      {"schiller", CrystalPainter::Feature::Schiller},
+                                      {"chatoyant", CrystalPainter::Feature::Chatoyant},
+                                      {"tarnish", CrystalPainter::Feature::Tarnish}};
+// Where a convex polygon's edges cut the line through `from` along `direction`, pulled in
+// by `inset`; nothing when the line misses it.
+std::optional<std::pair<Vector2, Vector2>> Chord(const std::vector<Vector2>& polygon,
+                                                 Vector2 centre, Vector2 from, Vector2 direction,
+                                                 float inset) {
+    float lo = -1e9f, hi = 1e9f;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        Vector2 inward{-(b.y - a.y), b.x - a.x};
+        const float length = Length2(inward);
+        if (length < 1e-5f) continue;
+        inward = inward / length;
+        if (Dot2(inward, centre - a) < 0) inward = inward * -1;
+        // inward . (from + direction t - a) >= inset
+        const float base = Dot2(inward, from - a) - inset, rate = Dot2(inward, direction);
+        if (std::abs(rate) < 1e-6f) {
+            if (base < 0) return std::nullopt;
+        } else if (rate > 0) {
+            lo = std::max(lo, -base / rate);
+        } else {
+            hi = std::min(hi, -base / rate);
+        }
+    }
+    if (hi - lo < 1) return std::nullopt;
+    return std::pair{from + direction * lo, from + direction * hi};
+}
+} // namespace
+
+std::vector<std::string_view> CrystalPainter::FeatureNames() {
+    std::vector<std::string_view> names;
+    for (const NamedFeature& f : kFeatures)
+        names.push_back(f.name);
+    return names;
+}
+
+bool CrystalPainter::KnownFeature(std::string_view feature) {
+    return std::any_of(std::begin(kFeatures), std::end(kFeatures),
+                       [&](const NamedFeature& f) { return f.name == feature; });
+}
+
+bool CrystalPainter::Has(Feature feature) const {
+    return std::find(features_.begin(), features_.end(), feature) != features_.end();
+}
+
 CrystalPainter::CrystalPainter(std::string_view key, const MineralLook& look)
     : random_(key), style_(FindStyle(look.luster)), svg_(kSize, kSize) {
     for (const std::string& text : look.colors)
         if (auto color = RgbColor::Parse(text)) colors_.push_back(*color);
     if (colors_.empty()) colors_.push_back(RgbColor::FromHex(0x9a9a9a));
-    model_ = CrystalModel::Build(look.shape, random_);
+    for (const std::string& name : look.features)
+        for (const NamedFeature& f : kFeatures)
+            if (f.name == name) features_.push_back(f.feature);
+    model_ = CrystalModel::Build(look.shape, look.system, random_);
     const float streak = (35 + random_.Range(-15, 15)) * kPi / 180;
     streak_ = {std::cos(streak), std::sin(streak)};
 }
 
 RgbColor CrystalPainter::ColorAt(int index) const {
+    // Host rock: a warm grey that sets off any crystal colour.
+    if (index == CrystalModel::kMatrix) return RgbColor::FromHex(0x8a8176);
     return colors_[static_cast<size_t>(index) % colors_.size()];
 }
 
@@ -165,9 +237,11 @@ void CrystalPainter::DrawSolid(const CrystalModel::Solid& solid) {
 
     struct Face {
         std::vector<Vector2> points;
-        Vector3 normal;
-        float height; // 0 at the top of the solid, 1 at its foot
+        Vector3 normal;      // towards the camera
+        Vector3 modelNormal; // as the habit built it
+        float height;        // 0 at the top of the solid, 1 at its foot
     };
+    const bool rock = solid.colorIndex == CrystalModel::kMatrix;
     std::vector<Face> front, back;
     for (int f = 0; f < static_cast<int>(shape.faces.size()); ++f) {
         Face face;
@@ -178,7 +252,8 @@ void CrystalPainter::DrawSolid(const CrystalModel::Solid& solid) {
         }
         y /= shape.faces[f].size();
         face.height = top > foot ? (top - y) / (top - foot) : 0;
-        face.normal = View(shape.Normal(f));
+        face.modelNormal = shape.Normal(f);
+        face.normal = View(face.modelNormal);
         (face.normal.z > 1e-4f ? front : back).push_back(std::move(face));
     }
 
@@ -213,7 +288,7 @@ void CrystalPainter::DrawSolid(const CrystalModel::Solid& solid) {
         const RgbColor c = Shade(baseOf(face), face.normal);
 
         SvgPaint paint = SvgPaint::Fill(c, style_.opacity);
-        if (style_.name == "metallic" || style_.name == "submetallic") {
+        if (!rock && (style_.name == "metallic" || style_.name == "submetallic")) {
             // Polished metal mirrors its surroundings: a sweep from light to dark on every face.
             const auto [from, to] = Span({face.points, centre, extent, 0, c}, streak_);
             const float mid = random_.Range(0.3f, 0.7f);
@@ -231,8 +306,11 @@ void CrystalPainter::DrawSolid(const CrystalModel::Solid& solid) {
         paint.strokeOpacity = 0.9f;
         svg_.Polygon(face.points, paint);
 
+        if (rock) continue;
         const float light = std::max(0.0f, Dot(face.normal, kLight));
-        DrawOverlays({face.points, centre, extent, light, c});
+        const Facet facet{face.points, centre, extent, light, c};
+        DrawOverlays(facet);
+        DrawFeatures(facet, face.modelNormal);
         if (light > 0.6f && !face.points.empty())
             sparkleSpots_.push_back(
                 face.points[random_.Below(static_cast<int>(face.points.size()))]);
@@ -252,7 +330,9 @@ void CrystalPainter::DrawSphere(const CrystalModel::Sphere& sphere) {
     paint.strokeWidth = 0.9f;
     paint.strokeOpacity = 0.6f;
     svg_.Circle(c, r, paint);
-    DrawOverlays({{}, c, r, 0.8f, base});
+    const Facet facet{{}, c, r, 0.8f, base};
+    DrawOverlays(facet);
+    DrawFeatures(facet, {0, 0, 1});
     sparkleSpots_.push_back(c + Vector2{-0.4f * r, -0.45f * r});
 }
 
@@ -272,6 +352,11 @@ void CrystalPainter::DrawBranches() {
         SvgPaint shadow = SvgPaint::Stroke(main.Darker(0.6f), widthOf(b), 0.35f);
         svg_.Polyline(points(b, {1.2f, 1.5f}), shadow);
     }
+    // Pale strokes would vanish on a pale cell: they keep a dark rim, as pale crystals do.
+    if (main.Luminance() > 0.6f)
+        for (const auto& b : model_.branches)
+            svg_.Polyline(points(b, {}),
+                          SvgPaint::Stroke(main.Darker(0.45f), widthOf(b) + 1.2f, 0.8f));
     for (const auto& b : model_.branches) {
         const RgbColor c = b.depth >= 3 ? main.Mix(ColorAt(1), 0.3f) : main;
         svg_.Polyline(points(b, {}), SvgPaint::Stroke(Shade(c, {0, 0, 1}), widthOf(b)));
@@ -387,20 +472,7 @@ void CrystalPainter::DrawSpeckles(const Facet& facet) {
     }
     const int count = std::min(10, static_cast<int>(area / 70));
     for (int i = 0; i < count; ++i) {
-        Vector2 at;
-        if (facet.points.empty()) {
-            const float a = random_.Range(0, 2 * kPi);
-            const float d = std::sqrt(random_.Next()) * 0.85f;
-            at = facet.centre + Vector2{std::cos(a), std::sin(a)} * (d * facet.radius);
-        } else {
-            // A random point of a random triangle of the (convex) face.
-            const int t = 1 + random_.Below(static_cast<int>(facet.points.size()) - 2);
-            float u = random_.Next();
-            float v = random_.Next();
-            if (u + v > 1) u = 1 - u, v = 1 - v;
-            at = facet.points[0] + (facet.points[t] - facet.points[0]) * u +
-                 (facet.points[t + 1] - facet.points[0]) * v;
-        }
+        const Vector2 at = PointIn(facet);
         const bool dark = random_.Next() < 0.6f;
         svg_.Circle(at, random_.Range(0.5f, 1.3f),
                     SvgPaint::Fill(dark ? facet.color.Darker(0.35f) : facet.color.Lighter(0.25f),
@@ -426,6 +498,127 @@ void CrystalPainter::DrawSparkles() {
             star.push_back(at + Vector2{std::cos(a), std::sin(a)} * d);
         }
         svg_.Polygon(star, SvgPaint::Fill(kWhite, 0.95f));
+    }
+}
+
+Vector2 CrystalPainter::PointIn(const Facet& facet) {
+    if (facet.points.empty()) {
+        const float a = random_.Range(0, 2 * kPi);
+        const float d = std::sqrt(random_.Next()) * 0.85f;
+        return facet.centre + Vector2{std::cos(a), std::sin(a)} * (d * facet.radius);
+    }
+    // A random point of a random triangle of the (convex) face.
+    const int t = 1 + random_.Below(static_cast<int>(facet.points.size()) - 2);
+    float u = random_.Next();
+    float v = random_.Next();
+    if (u + v > 1) u = 1 - u, v = 1 - v;
+    return facet.points[0] + (facet.points[t] - facet.points[0]) * u +
+           (facet.points[t + 1] - facet.points[0]) * v;
+}
+
+void CrystalPainter::DrawFeatures(const Facet& facet, Vector3 modelNormal) {
+    for (Feature feature : features_) {
+        switch (feature) {
+        case Feature::Striated: DrawStriations(facet, modelNormal); break;
+        case Feature::PlayOfColour: DrawPlayOfColour(facet); break;
+        case Feature::Schiller: {
+            // Thin layers inside flash the second and third colours where the light falls.
+            if (facet.light < 0.35f) break;
+            const RgbColor a = ColorAt(1), b = ColorAt(2);
+            DrawFlash(facet, streak_, {{0, a, 0}, {0.3f, a, 0.9f}, {0.62f, b, 0.8f}, {1, b, 0.1f}});
+            break;
+        }
+        case Feature::Chatoyant: {
+            // Parallel fibres inside gather the light into one sharp band across the stone.
+            const Vector2 across{-grain_.y, grain_.x};
+            DrawFlash(facet, across,
+                      {{0, kWhite, 0},
+                       {0.4f, kWhite, 0},
+                       {0.5f, kWhite, 0.85f},
+                       {0.6f, kWhite, 0},
+                       {1, kWhite, 0}});
+            break;
+        }
+        case Feature::Tarnish:
+            DrawFlash(facet, {streak_.y, -streak_.x},
+                      {{0, RgbColor::FromHex(0xc040b8), 0.55f},
+                       {0.35f, RgbColor::FromHex(0x3a62e0), 0.55f},
+                       {0.7f, RgbColor::FromHex(0xe8c040), 0.5f},
+                       {1, RgbColor::FromHex(0x38b890), 0.45f}});
+            break;
+        }
+    }
+}
+
+void CrystalPainter::DrawFlash(const Facet& facet, Vector2 direction,
+                               const std::vector<SvgStop>& stops) {
+    const auto [from, to] = Span(facet, direction);
+    FillFacet(facet, svg_.LinearGradient(from, to, stops));
+}
+
+void CrystalPainter::DrawStriations(const Facet& facet, Vector3 normal) {
+    if (facet.points.size() < 3) return;
+    Vector3 axis = model_.grainAxis;
+    if (model_.cubicStriations) {
+        // Pyrite's cube: the grooves on each face turn a right angle from its neighbours'.
+        const float ax = std::abs(normal.x), ay = std::abs(normal.y), az = std::abs(normal.z);
+        axis = ax >= ay && ax >= az ? Vector3{0, 1, 0}
+               : ay >= az           ? Vector3{0, 0, 1}
+                                    : Vector3{1, 0, 0};
+    }
+    Vector3 along = axis - normal * Dot(axis, normal);
+    if (model_.striationsAcross && !model_.cubicStriations)
+        along = {normal.y * axis.z - normal.z * axis.y, normal.z * axis.x - normal.x * axis.z,
+                 normal.x * axis.y - normal.y * axis.x};
+    if (std::sqrt(Dot(along, along)) < 0.3f) return; // an end face
+    const Vector3 seen = View(along);
+    Vector2 direction{seen.x, -seen.y};
+    const float length = Length2(direction);
+    if (length < 0.2f) return;
+    direction = direction / length;
+    const Vector2 across{-direction.y, direction.x};
+    float lo = 1e9f, hi = -1e9f;
+    for (const Vector2& p : facet.points) {
+        const float t = Dot2(p - facet.centre, across);
+        lo = std::min(lo, t), hi = std::max(hi, t);
+    }
+    const RgbColor groove = facet.color.Darker(0.4f);
+    for (float offset = lo + 1.2f; offset < hi - 0.8f;) {
+        const auto chord =
+            Chord(facet.points, facet.centre, facet.centre + across * offset, direction, 0.7f);
+        if (chord)
+            svg_.Polyline({chord->first, chord->second}, SvgPaint::Stroke(groove, 0.5f, 0.5f));
+        offset += random_.Range(1.7f, 3.0f);
+    }
+}
+
+void CrystalPainter::DrawPlayOfColour(const Facet& facet) {
+    // Ordered silica spheres split the light into patches of pure spectral colour.
+    static const unsigned kFire[] = {0x35d07f, 0x3a9dff, 0xff5a3c, 0xffd23a, 0xa15cff, 0x2ee0d0};
+    // A few broad patches read as fire; many small ones as confetti.
+    const float area = facet.radius * facet.radius;
+    const float chance = random_.Next();
+    const int count = std::min(6, static_cast<int>(area / 40 + chance));
+    for (int i = 0; i < count; ++i) {
+        const Vector2 at = PointIn(facet);
+        const float r = std::clamp(facet.radius * random_.Range(0.3f, 0.5f), 2.0f, 7.0f);
+        const RgbColor fire = RgbColor::FromHex(kFire[random_.Below(6)]);
+        const float turn = random_.Range(0, kPi);
+        std::vector<Vector2> patch;
+        for (int k = 0; k < 5; ++k) {
+            const float a = turn + k * 2 * kPi / 5;
+            const Vector2 towards{std::cos(a), std::sin(a)};
+            float reach = r * random_.Range(0.6f, 1.0f);
+            // Kept inside the face, which is convex, or inside the sphere's outline.
+            if (facet.points.empty()) {
+                reach = std::min(reach, facet.radius * 0.95f - Length2(at - facet.centre));
+            } else {
+                const auto chord = Chord(facet.points, facet.centre, at, towards, 0.5f);
+                reach = chord ? std::min(reach, Dot2(chord->second - at, towards)) : 0;
+            }
+            patch.push_back(at + towards * std::max(reach, 0.0f));
+        }
+        svg_.Polygon(patch, SvgPaint::Fill(fire, 0.75f));
     }
 }
 

@@ -16,14 +16,21 @@ namespace content {
 // each visible face with a lit or shadowed shade of the mineral's colours, and lays the
 // luster over them as streaks, sparkles, sheen, glow or speckles. An unknown luster draws as
 // "vitreous"; colours that do not parse are skipped, and with none left the crystal is grey.
+// Features the mineral's page names are laid on last: striations, opal's play of colour,
+// the schiller flash of feldspars, a cat's-eye band and the peacock tarnish of copper ores.
 class CrystalPainter {
 public:
+    enum class Feature { Striated, PlayOfColour, Schiller, Chatoyant, Tarnish };
+
     CrystalPainter(std::string_view key, const MineralLook& look);
 
     // The SVG text of the picture, 128 x 128, on a transparent background. Call it once.
     std::string Paint();
 
     static bool KnownLuster(std::string_view luster);
+    static bool KnownFeature(std::string_view feature);
+    static std::vector<std::string_view> LusterNames();
+    static std::vector<std::string_view> FeatureNames();
 
 private:
     enum class Overlay { Streak, Sparkle, Glow, Sheen, Silk, Speckle };
@@ -46,6 +53,7 @@ private:
         RgbColor color;
     };
 
+    static const std::vector<Style>& Styles();
     static const Style& FindStyle(std::string_view luster);
     RgbColor ColorAt(int index) const;
     RgbColor Shade(RgbColor base, engine::Vector3 normal) const;
@@ -66,6 +74,14 @@ private:
     void DrawSilk(const Facet& facet);
     void DrawSpeckles(const Facet& facet);
     void DrawSparkles();
+    void DrawFeatures(const Facet& facet, engine::Vector3 modelNormal);
+    void DrawStriations(const Facet& facet, engine::Vector3 modelNormal);
+    void DrawPlayOfColour(const Facet& facet);
+    void DrawFlash(const Facet& facet, engine::Vector2 direction,
+                   const std::vector<SvgStop>& stops);
+    // A random point inside the facet.
+    engine::Vector2 PointIn(const Facet& facet);
+    bool Has(Feature feature) const;
     void FillFacet(const Facet& facet, const std::string& paint);
     // The ends of a gradient laid across the facet along `direction`.
     std::pair<engine::Vector2, engine::Vector2> Span(const Facet& facet,
@@ -74,6 +90,7 @@ private:
     DetailRandom random_;
     const Style& style_;
     std::vector<RgbColor> colors_;
+    std::vector<Feature> features_;
     CrystalModel model_;
     SvgWriter svg_;
     float scale_ = 1;

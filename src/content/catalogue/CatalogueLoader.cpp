@@ -1,5 +1,6 @@
 #include "content/catalogue/CatalogueLoader.h"
 
+#include "content/art/CrystalPainter.h"
 #include "content/art/ItemPictures.h"
 #include "engine/storage/AssetReader.h"
 
@@ -233,7 +234,7 @@ private:
             case FieldKind::Text: item.*rule.member = Text(record, rule.name, place, needed); break;
             case FieldKind::Picture:
                 item.displayUI = Picture(Member(record, rule.name, place), catalogueName + ":" + id,
-                                         kind, place.Field(rule.name));
+                                         kind, SystemOf(record), place.Field(rule.name));
                 break;
             case FieldKind::Ingredient: {
                 const json& value = Member(record, rule.name, place);
@@ -275,8 +276,14 @@ private:
             place.Field("density").Fail("give the number only; the game adds the unit");
     }
 
+    // The crystal system shapes a mineral's picture; a wrong type is reported with its field.
+    static std::string SystemOf(const json& record) {
+        const auto found = record.find("crystalSystem");
+        return found != record.end() && found->is_string() ? found->get<std::string>() : "";
+    }
+
     static engine::SpriteRef Picture(const json& look, const std::string& key, Kind kind,
-                                     const Place& place) {
+                                     const std::string& system, const Place& place) {
         if (!look.is_object())
             place.Fail(std::string("expected an object, found ") + TypeName(look));
         if (kind == Kind::Element) {
@@ -293,7 +300,7 @@ private:
             element.family = Text(look, "family", place, true);
             return ElementTile(key, element);
         }
-        RefuseUnknownKeys(look, {"shape", "colors", "luster"}, place);
+        RefuseUnknownKeys(look, {"shape", "colors", "luster", "features"}, place);
         MineralLook mineral;
         mineral.shape = Text(look, "shape", place, true);
         const json& colours = Member(look, "colors", place);
@@ -306,6 +313,17 @@ private:
             mineral.colors.push_back(colour.get<std::string>());
         }
         mineral.luster = Text(look, "luster", place, true);
+        mineral.system = system;
+        if (const auto features = look.find("features"); features != look.end()) {
+            if (!features->is_array())
+                place.Field("features").Fail("expected an array of feature names");
+            for (const json& feature : *features) {
+                if (!feature.is_string() ||
+                    !CrystalPainter::KnownFeature(feature.get<std::string>()))
+                    place.Field("features").Fail("unknown feature " + feature.dump());
+                mineral.features.push_back(feature.get<std::string>());
+            }
+        }
         return MineralCrystal(key, mineral);
     }
 

@@ -22,14 +22,21 @@ const char* const kFamilies[] = {"alkali-metal",     "alkaline-earth-metal",
                                  "halogen",          "noble-gas",
                                  "lanthanide",       "actinide",
                                  "unheard-of"};
-const char* const kShapes[] = {"cubic",           "octahedral",   "dodecahedral",  "tetrahedral",
-                               "hexagonal-prism", "rhombohedral", "scalenohedral", "tabular",
-                               "prismatic",       "acicular",     "bladed",        "fibrous",
-                               "botryoidal",      "massive",      "platy",         "dipyramidal",
-                               "granular",        "dendritic",    "unheard-of"};
-const char* const kLusters[] = {"metallic", "submetallic", "adamantine", "vitreous",
-                                "resinous", "pearly",      "silky",      "greasy",
-                                "waxy",     "earthy",      "unheard-of"};
+// Every habit and luster, and a name of neither, which must draw too.
+std::vector<std::string> Shapes() {
+    std::vector<std::string> names;
+    for (std::string_view name : content::CrystalModel::ShapeNames())
+        names.emplace_back(name);
+    names.push_back("unheard-of");
+    return names;
+}
+std::vector<std::string> Lusters() {
+    std::vector<std::string> names;
+    for (std::string_view name : content::CrystalPainter::LusterNames())
+        names.emplace_back(name);
+    names.push_back("unheard-of");
+    return names;
+}
 
 double Distance(const std::vector<double>& a, const std::vector<double>& b) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
@@ -96,9 +103,9 @@ TEST(ElementTileTest, SymbolAndAtomicNumberShowWhenRasterised) {
 }
 
 TEST(MineralCrystalTest, EveryShapeAndLusterDrawsOnATransparentGround) {
-    for (const char* shape : kShapes)
-        for (const char* luster : kLusters) {
-            const std::string what = std::string(shape) + " / " + luster;
+    for (const std::string& shape : Shapes())
+        for (const std::string& luster : Lusters()) {
+            const std::string what = shape + " / " + luster;
             const auto sprite =
                 content::MineralCrystal("m:" + what, {shape, {"#c0504d", "#4f81bd"}, luster});
             ASSERT_EQ(arttest::SvgProblem(sprite->svg), "") << what;

@@ -1,7 +1,9 @@
+#include "backends/platform/SdlAssetReader.h"
+#include "content/art/CrystalPainter.h"
 #include "content/art/ItemPictures.h"
+#include "content/catalogue/CatalogueLoader.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,12 +22,8 @@
 //   DRUSE_WRITE_PICTURE_HASHES=1 build/debug/tests/druse_tests --gtest_filter='PictureHash*'
 namespace {
 
-const char* const kShapes[] = {
-    "cubic",         "octahedral", "dodecahedral", "tetrahedral", "hexagonal-prism", "rhombohedral",
-    "scalenohedral", "tabular",    "prismatic",    "acicular",    "bladed",          "fibrous",
-    "botryoidal",    "massive",    "platy",        "dipyramidal", "granular",        "dendritic"};
-const char* const kLusters[] = {"metallic", "submetallic", "adamantine", "vitreous", "resinous",
-                                "pearly",   "silky",       "greasy",     "waxy",     "earthy"};
+const char* const kSystems[] = {"Cubic",    "Tetragonal", "Orthorhombic", "Hexagonal",
+                                "Trigonal", "Monoclinic", "Triclinic",    "Amorphous"};
 
 std::string Hash(const std::string& text) {
     uint64_t hash = 0xcbf29ce484222325ull;
@@ -39,27 +37,38 @@ std::string Hash(const std::string& text) {
 // Name to hash, for every picture the table pins.
 std::map<std::string, std::string> CurrentHashes() {
     std::map<std::string, std::string> hashes;
-    std::ifstream in(std::string(DRUSE_SOURCE_ASSETS) + "/catalogue/minerals.json");
-    EXPECT_TRUE(in) << "no mineral catalogue";
-    if (!in) return hashes;
-    const auto catalogue = nlohmann::json::parse(in);
-    for (const auto& item : catalogue.at("items")) {
-        const auto& look = item.at("displayUI");
-        // The key the catalogue loader gives the picture.
-        const std::string key = "minerals:" + item.at("id").get<std::string>();
-        hashes[key] =
-            Hash(content::MineralCrystal(key, {look.at("shape"),
-                                               look.at("colors").get<std::vector<std::string>>(),
-                                               look.at("luster")})
-                     ->svg);
-    }
-    for (const char* shape : kShapes)
-        for (const char* luster : kLusters) {
-            const std::string key = std::string("look:") + shape + "/" + luster;
+    std::string error;
+    const auto catalogue = content::CatalogueLoader::Load(
+        backends::SdlAssetReader(DRUSE_SOURCE_ASSETS), "catalogue", &error);
+    EXPECT_TRUE(catalogue) << error;
+    if (!catalogue) return hashes;
+    for (const game::Item& mineral : catalogue->mineralDataBase.ItemList)
+        hashes["minerals:" + mineral.name] = Hash(mineral.displayUI->svg);
+    // Every habit in every luster and every crystal system, and every feature.
+    using content::CrystalPainter;
+    const std::vector<std::string> colours = {"#c0504d", "#4f81bd", "#e0c020"};
+    for (std::string_view shape : content::CrystalModel::ShapeNames()) {
+        for (std::string_view luster : CrystalPainter::LusterNames()) {
+            const std::string key = "look:" + std::string(shape) + "/" + std::string(luster);
             hashes[key] = Hash(
-                content::MineralCrystal(key, {shape, {"#c0504d", "#4f81bd", "#e0c020"}, luster})
+                content::MineralCrystal(key, {std::string(shape), colours, std::string(luster)})
                     ->svg);
         }
+        for (const char* system : kSystems) {
+            const std::string key = "look:" + std::string(shape) + "/" + system;
+            hashes[key] =
+                Hash(content::MineralCrystal(key, {std::string(shape), colours, "vitreous", system})
+                         ->svg);
+        }
+        for (std::string_view feature : CrystalPainter::FeatureNames()) {
+            const std::string key = "look:" + std::string(shape) + "/" + std::string(feature);
+            hashes[key] = Hash(
+                content::MineralCrystal(
+                    key,
+                    {std::string(shape), colours, "pearly", "Monoclinic", {std::string(feature)}})
+                    ->svg);
+        }
+    }
     return hashes;
 }
 
