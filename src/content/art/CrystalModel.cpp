@@ -818,7 +818,7 @@ void Wires(CrystalModel& model, DetailRandom& random, std::string_view) {
     // Curls of metal wire: each bends steadily one way.
     const int count = 3 + random.Below(2);
     for (int w = 0; w < count; ++w) {
-        CrystalModel::Branch wire{{}, random.Range(0.08f, 0.11f), 0};
+        CrystalModel::Branch wire{{}, random.Range(0.13f, 0.17f), 0};
         const float x = random.Range(-0.5f, 0.5f);
         const float y = random.Range(-0.6f, -0.4f);
         engine::Vector2 at{x, y};

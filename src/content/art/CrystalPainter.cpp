@@ -77,7 +77,29 @@ constexpr NamedFeature kFeatures[] = {{"striated", CrystalPainter::Feature::Stri
                                       {"play-of-colour", CrystalPainter::Feature::PlayOfColour},
                                       {"schiller", CrystalPainter::Feature::Schiller},
                                       {"chatoyant", CrystalPainter::Feature::Chatoyant},
-                                      {"tarnish", CrystalPainter::Feature::Tarnish}};
+                                      {"tarnish", CrystalPainter::Feature::Tarnish},
+                                      {"hopper", CrystalPainter::Feature::Hopper},
+                                      {"conchoidal", CrystalPainter::Feature::Conchoidal}};
+// The unit normal of the edge a-b pointing to `centre`, inside the polygon; nothing for an
+// edge of no length.
+std::optional<Vector2> Inward(Vector2 a, Vector2 b, Vector2 centre) {
+    Vector2 inward{-(b.y - a.y), b.x - a.x};
+    const float length = Length2(inward);
+    if (length < 1e-5f) return std::nullopt;
+    inward = inward / length;
+    return Dot2(inward, centre - a) < 0 ? inward * -1 : inward;
+}
+
+// Whether `p` lies inside the convex polygon, at least `inset` from its edges.
+bool Inside(const std::vector<Vector2>& polygon, Vector2 centre, Vector2 p, float inset) {
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2 a = polygon[i];
+        const auto inward = Inward(a, polygon[(i + 1) % polygon.size()], centre);
+        if (inward && Dot2(*inward, p - a) < inset) return false;
+    }
+    return true;
+}
+
 // Where a convex polygon's edges cut the line through `from` along `direction`, pulled in
 // by `inset`; nothing when the line misses it.
 std::optional<std::pair<Vector2, Vector2>> Chord(const std::vector<Vector2>& polygon,
@@ -85,14 +107,11 @@ std::optional<std::pair<Vector2, Vector2>> Chord(const std::vector<Vector2>& pol
                                                  float inset) {
     float lo = -1e9f, hi = 1e9f;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        Vector2 inward{-(b.y - a.y), b.x - a.x};
-        const float length = Length2(inward);
-        if (length < 1e-5f) continue;
-        inward = inward / length;
-        if (Dot2(inward, centre - a) < 0) inward = inward * -1;
+        const Vector2 a = polygon[i];
+        const auto inward = Inward(a, polygon[(i + 1) % polygon.size()], centre);
+        if (!inward) continue;
         // inward . (from + direction t - a) >= inset
-        const float base = Dot2(inward, from - a) - inset, rate = Dot2(inward, direction);
+        const float base = Dot2(*inward, from - a) - inset, rate = Dot2(*inward, direction);
         if (std::abs(rate) < 1e-6f) {
             if (base < 0) return std::nullopt;
         } else if (rate > 0) {
@@ -525,13 +544,14 @@ void CrystalPainter::DrawFeatures(const Facet& facet, Vector3 modelNormal) {
             // Thin layers inside flash the second and third colours where the light falls.
             if (facet.light < 0.35f) break;
             const RgbColor a = ColorAt(1), b = ColorAt(2);
-            DrawFlash(facet, streak_, {{0, a, 0}, {0.3f, a, 0.9f}, {0.62f, b, 0.8f}, {1, b, 0.1f}});
+            DrawFlash(facet, feature, streak_,
+                      {{0, a, 0}, {0.3f, a, 0.9f}, {0.62f, b, 0.8f}, {1, b, 0.1f}});
             break;
         }
         case Feature::Chatoyant: {
             // Parallel fibres inside gather the light into one sharp band across the stone.
             const Vector2 across{-grain_.y, grain_.x};
-            DrawFlash(facet, across,
+            DrawFlash(facet, feature, across,
                       {{0, kWhite, 0},
                        {0.4f, kWhite, 0},
                        {0.5f, kWhite, 0.85f},
@@ -540,20 +560,70 @@ void CrystalPainter::DrawFeatures(const Facet& facet, Vector3 modelNormal) {
             break;
         }
         case Feature::Tarnish:
-            DrawFlash(facet, {streak_.y, -streak_.x},
+            DrawFlash(facet, feature, {streak_.y, -streak_.x},
                       {{0, RgbColor::FromHex(0xc040b8), 0.55f},
                        {0.35f, RgbColor::FromHex(0x3a62e0), 0.55f},
                        {0.7f, RgbColor::FromHex(0xe8c040), 0.5f},
                        {1, RgbColor::FromHex(0x38b890), 0.45f}});
             break;
+        case Feature::Hopper: DrawHopper(facet); break;
+        case Feature::Conchoidal: DrawConchoidal(facet); break;
         }
     }
 }
 
-void CrystalPainter::DrawFlash(const Facet& facet, Vector2 direction,
+void CrystalPainter::DrawFlash(const Facet& facet, Feature feature, Vector2 direction,
                                const std::vector<SvgStop>& stops) {
-    const auto [from, to] = Span(facet, direction);
-    FillFacet(facet, svg_.LinearGradient(from, to, stops));
+    auto found = flashes_.find(feature);
+    if (found == flashes_.end()) {
+        const Vector2 middle{kSize / 2, kSize / 2};
+        const float reach = kSize / 2 - kMargin;
+        found = flashes_
+                    .emplace(feature, svg_.LinearGradient(middle - direction * reach,
+                                                          middle + direction * reach, stops))
+                    .first;
+    }
+    FillFacet(facet, found->second);
+}
+
+void CrystalPainter::DrawHopper(const Facet& facet) {
+    // Edges grow faster than face centres: each face sinks in steps towards its middle.
+    if (facet.points.size() < 3 || facet.radius < 6) return;
+    for (float scale : {0.72f, 0.48f, 0.26f}) {
+        std::vector<Vector2> step;
+        for (const Vector2& p : facet.points)
+            step.push_back(facet.centre + (p - facet.centre) * scale);
+        SvgPaint paint = SvgPaint::Fill(facet.color.Darker(0.5f), 0.1f);
+        paint.stroke = facet.color.Darker(0.35f).Hex();
+        paint.strokeWidth = 0.6f;
+        paint.strokeOpacity = 0.7f;
+        svg_.Polygon(step, paint);
+    }
+}
+
+void CrystalPainter::DrawConchoidal(const Facet& facet) {
+    // A shell-like break: curved ribs spreading from the point where the blow fell.
+    if (facet.points.size() < 3 || facet.radius < 8 || facet.light < 0.3f) return;
+    const Vector2 origin = facet.points[random_.Below(static_cast<int>(facet.points.size()))];
+    const Vector2 inward = facet.centre - origin;
+    const float start = std::atan2(inward.y, inward.x);
+    const RgbColor rib = facet.color.Darker(0.3f);
+    const RgbColor shine = facet.color.Lighter(0.45f);
+    for (float reach = facet.radius * 0.35f; reach < facet.radius * 1.6f;
+         reach += facet.radius * 0.3f) {
+        std::vector<Vector2> arc;
+        for (int k = -10; k <= 10; ++k) {
+            const float a = start + k * 0.13f;
+            const Vector2 p = origin + Vector2{std::cos(a), std::sin(a)} * reach;
+            if (Inside(facet.points, facet.centre, p, 0.6f)) arc.push_back(p);
+        }
+        // The rib's points on this face run on from each other, the face being convex.
+        if (arc.size() < 2) continue;
+        svg_.Polyline(arc, SvgPaint::Stroke(rib, 0.7f, 0.55f));
+        for (Vector2& p : arc)
+            p = p + Vector2{-0.5f, -0.6f};
+        svg_.Polyline(arc, SvgPaint::Stroke(shine, 0.5f, 0.5f));
+    }
 }
 
 void CrystalPainter::DrawStriations(const Facet& facet, Vector3 normal) {

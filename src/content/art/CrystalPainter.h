@@ -6,6 +6,7 @@
 #include "content/art/RgbColor.h"
 #include "content/art/SvgWriter.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,11 @@ namespace content {
 // luster over them as streaks, sparkles, sheen, glow or speckles. An unknown luster draws as
 // "vitreous"; colours that do not parse are skipped, and with none left the crystal is grey.
 // Features the mineral's page names are laid on last: striations, opal's play of colour,
-// the schiller flash of feldspars, a cat's-eye band and the peacock tarnish of copper ores.
+// the schiller flash of feldspars, a cat's-eye band, the peacock tarnish of copper ores, the
+// stepped faces of hopper crystals and the curved ribs of a conchoidal fracture.
 class CrystalPainter {
 public:
-    enum class Feature { Striated, PlayOfColour, Schiller, Chatoyant, Tarnish };
+    enum class Feature { Striated, PlayOfColour, Schiller, Chatoyant, Tarnish, Hopper, Conchoidal };
 
     CrystalPainter(std::string_view key, const MineralLook& look);
 
@@ -77,8 +79,11 @@ private:
     void DrawFeatures(const Facet& facet, engine::Vector3 modelNormal);
     void DrawStriations(const Facet& facet, engine::Vector3 modelNormal);
     void DrawPlayOfColour(const Facet& facet);
-    void DrawFlash(const Facet& facet, engine::Vector2 direction,
+    // One gradient laid across the whole drawing, so the faces show one continuous flash.
+    void DrawFlash(const Facet& facet, Feature feature, engine::Vector2 direction,
                    const std::vector<SvgStop>& stops);
+    void DrawHopper(const Facet& facet);
+    void DrawConchoidal(const Facet& facet);
     // A random point inside the facet.
     engine::Vector2 PointIn(const Facet& facet);
     bool Has(Feature feature) const;
@@ -91,6 +96,7 @@ private:
     const Style& style_;
     std::vector<RgbColor> colors_;
     std::vector<Feature> features_;
+    std::map<Feature, std::string> flashes_; // gradient paint of each flash feature
     CrystalModel model_;
     SvgWriter svg_;
     float scale_ = 1;
