@@ -82,16 +82,18 @@ Tween& TweenManager::Scale(SceneObject& target, Vector3 to, float duration) {
     return t;
 }
 
-Tween& TweenManager::ShakeAnchoredPosition(SceneObject& target, float duration, Vector2 strength,
-                                           int vibrato, float randomness, bool snapping,
-                                           bool fadeOut, Random& random) {
-    Tween& t = Add(Tween::Property::Shake, target, duration);
+Tween& TweenManager::ShakeAnchoredPosition(SceneObject& target, const Shake& shake,
+                                           Random& random) {
+    Tween& t = Add(Tween::Property::Shake, target, shake.duration);
     t.from_ = Vector3(target.AnchoredPosition());
-    t.snapping_ = snapping;
+    t.snapping_ = shake.snapping;
     t.resolvedEase_ = Ease::Linear;
     t.ease_ = Ease::Linear;
-    randomness = std::clamp(randomness, 0.0f, 180.0f);
-    const int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
+    const Vector2 strength = shake.strength;
+    const bool fadeOut = shake.fadeOut;
+    const float randomness = std::clamp(shake.randomness, 0.0f, 180.0f);
+    const int swings =
+        std::max(2, static_cast<int>(static_cast<float>(shake.vibrato) * shake.duration));
     float angle = randomness > 0 ? random.Range(-randomness, randomness) : 0;
     for (int i = 0; i < swings - 1; ++i) {
         const float strengthLeft =

@@ -25,11 +25,17 @@ public:
     Tween& AnchoredPosition(SceneObject& target, Vector2 to, float duration);
     Tween& AnchoredY(SceneObject& target, float to, float duration);
     Tween& Scale(SceneObject& target, Vector3 to, float duration);
-    // Shakes the anchored position about where it is now and comes back to it. `vibrato` is
-    // the number of swings per second, `randomness` (degrees, 0 to 180) how far each swing's
-    // direction may stray from the opposite of the last, `fadeOut` shrinks the swings.
-    Tween& ShakeAnchoredPosition(SceneObject& target, float duration, Vector2 strength, int vibrato,
-                                 float randomness, bool snapping, bool fadeOut, Random& random);
+    // How a shake moves; named fields, so a call reads as the numbers it sets.
+    struct Shake {
+        float duration = 0;
+        Vector2 strength;
+        int vibrato = 10;      // swings per second
+        float randomness = 0;  // degrees (0 to 180) a swing may stray from the opposite of the last
+        bool snapping = false; // whole units only
+        bool fadeOut = true;   // the swings shrink towards the end
+    };
+    // Shakes the anchored position about where it is now and comes back to it.
+    Tween& ShakeAnchoredPosition(SceneObject& target, const Shake& shake, Random& random);
 
     void Step(float frameTime);
     // Ends the object's tweens silently.

@@ -3,6 +3,7 @@
 #include "game/catalogue/Item.h"
 #include "game/catalogue/MultiKeyDictionary.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -19,6 +20,10 @@ public:
     // Fills GetMergedItem from the ingredients of ItemList, both orders of every pair. Running
     // it again stores the same pairs again.
     void UpdataId(); // kept name (docs/names.md)
+
+    // The catalogue index of an item of this list (what the save file stores), or -1 for an item
+    // that is not one of them.
+    int32_t IndexOf(const Item* item) const;
 
     // A position in this list is the item's catalogue index, which the save file stores.
     std::vector<Item> ItemList;

@@ -90,14 +90,13 @@ void HintMarketControl::CheckHint() {
         return;
     }
     awardItem = mineral;
-    if (AwardingWithMineral.HasHandlers()) AwardingWithMineral.Raise(*this);
+    AwardingWithMineral.Raise(*this);
     if (soundManager) soundManager->MergeSuccessSound();
     DiscoveryPanelOpening(awardItem);
     if (encyclopediaStorage)
         encyclopediaStorage->ShortsMineralsInEncyclopedia(encyclopediaStorage->contentList);
     if (saveControl) {
-        const auto index = awardItem - mineralDataBase->ItemList.data();
-        saveControl->mineralListNumerical.push_back(static_cast<int32_t>(index));
+        saveControl->mineralListNumerical.push_back(mineralDataBase->IndexOf(awardItem));
         saveControl->Save();
     }
 }

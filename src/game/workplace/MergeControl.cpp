@@ -64,7 +64,15 @@ void MergeControl::Events_MergeOperation(UserInterface& input) {
 
 void MergeControl::NoRecipe() {
     engine::Scene& scene = GetScene();
-    scene.tweens.ShakeAnchoredPosition(*merge1Obj, 0.3f, {15, 0}, 20, 0, false, true, scene.random)
+    scene.tweens
+        .ShakeAnchoredPosition(*merge1Obj,
+                               {.duration = 0.3f,
+                                .strength = {15, 0},
+                                .vibrato = 20,
+                                .randomness = 0,
+                                .snapping = false,
+                                .fadeOut = true},
+                               scene.random)
         .OnComplete([this, dropped = merge1Obj, target = merge2Obj] {
             SettleBeside(dropped.Get(), target.Get());
         });
@@ -141,7 +149,7 @@ void MergeControl::NewDiscovery(UserInterface& input) {
     // lists hear of the mineral before the discovery panel opens on it.
     scene.tweens.AnchoredPosition(*merge1Obj, CenterPos(), kMergeTime);
     scene.tweens.AnchoredPosition(*merge2Obj, CenterPos(), kMergeTime).OnComplete([this] {
-        if (Merging.HasHandlers()) Merging.Raise(*this);
+        Merging.Raise(*this);
     });
     scene.tweens.Scale(*merge1Obj, {0, 0, 0}, kMergeTime).OnComplete([this] {
         DiscoveryPanelOpening();
@@ -151,10 +159,8 @@ void MergeControl::NewDiscovery(UserInterface& input) {
     });
 
     if (newMineralButton) newMineralButton->item = mergedItem;
-    const auto& minerals = mineralDataBase->ItemList;
     if (saveControl)
-        saveControl->mineralListNumerical.push_back(
-            static_cast<int32_t>(mergedItem - minerals.data()));
+        saveControl->mineralListNumerical.push_back(mineralDataBase->IndexOf(mergedItem));
     EmitMerge("new", mergedItem);
     if (soundManager) soundManager->MergeSuccessSound();
     if (settings && settings->isVibrationOn && vibrator) vibrator->Vibrate(kVibrationMilliseconds);

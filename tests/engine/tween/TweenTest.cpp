@@ -78,7 +78,9 @@ TEST_F(TweenTest, ATweenWhoseObjectIsDestroyedEndsWithoutItsCompletion) {
 
 TEST_F(TweenTest, ShakeSwingsAndComesBackToItsStart) {
     object->SetAnchoredPosition({40, 7});
-    scene->tweens.ShakeAnchoredPosition(*object, 0.3f, {15, 0}, 20, 0, false, true, scene->random);
+    scene->tweens.ShakeAnchoredPosition(
+        *object, {.duration = 0.3f, .strength = {15, 0}, .vibrato = 20, .fadeOut = true},
+        scene->random);
     float widest = 0;
     for (int i = 0; i < 18; ++i) {
         Frames(1);

@@ -75,10 +75,9 @@ protected:
 
     void Discover(const game::Item& mineral) {
         game::MergeControl& merge = *World().workplace.mergeControl;
-        const auto& list = Catalogue().mineralDataBase.ItemList;
         merge.mergedItem = &mineral;
         World().GetSaveControl().mineralListNumerical.push_back(
-            static_cast<int32_t>(&mineral - list.data()));
+            Catalogue().mineralDataBase.IndexOf(&mineral));
         merge.Merging.Raise(merge);
     }
     // Discovers the next minerals of the catalogue not found yet.

@@ -90,7 +90,7 @@ TEST_F(MergeControlTest, ANewMineralMergesInEitherOrder) {
 }
 
 TEST_F(MergeControlTest, LockedInputIgnoresTouches) {
-    engine::SceneObject& oxygen = Place(Element(0), {0, -200});
+    Place(Element(0), {0, -200});
     Place(Element(1), {0, 200});
     engine::SceneObject& iron = Place(Element(2), {0, -450});
     Frames(1);
@@ -104,7 +104,6 @@ TEST_F(MergeControlTest, LockedInputIgnoresTouches) {
     EXPECT_TRUE(cues.empty());
     EXPECT_EQ(iron.WorldPosition().XY(), before);
     EXPECT_EQ(WorkObjects().size(), 2u);
-    (void)oxygen;
 }
 
 TEST_F(MergeControlTest, WithoutListenersTheMergeStillEnds) {

@@ -25,7 +25,13 @@ void GiftButtonAnimation::OnFrame() {
     if (time <= shakeTime || !isShakeBegin) return;
     // The artwork shakes, not the button, so the press area holds still.
     if (engine::SceneObject* artwork = Object().Child(1))
-        scene.tweens.ShakeAnchoredPosition(*artwork, 0.6f, {15, 0}, 20, 0, false, true,
+        scene.tweens.ShakeAnchoredPosition(*artwork,
+                                           {.duration = 0.6f,
+                                            .strength = {15, 0},
+                                            .vibrato = 20,
+                                            .randomness = 0,
+                                            .snapping = false,
+                                            .fadeOut = true},
                                            scene.random);
     time = 0;
 }

@@ -14,8 +14,9 @@ void LockedPress::Answer() {
     engine::Scene& scene = GetScene();
     // A shake starts from where its target is: one on top of another would leave it astray.
     if (shakeTarget && !scene.tweens.IsTweening(*shakeTarget))
-        scene.tweens.ShakeAnchoredPosition(*shakeTarget, kShakeTime, {10, 0}, 24, 0, false, true,
-                                           scene.random);
+        scene.tweens.ShakeAnchoredPosition(
+            *shakeTarget, {.duration = kShakeTime, .strength = {10, 0}, .vibrato = 24},
+            scene.random);
     if (sFXManager) sFXManager->LockedSound();
 }
 
