@@ -340,6 +340,7 @@ void SettingsScene::Link(GameWorld& world) {
     settings.sfxSource = world.workplace.sfxSource;
     settings.notification = world.hints.notification;
     settings.vibrator = world.workplace.vibrator;
+    settings.leavingNote = world.lists.leavingNote;
     // The opening screen covers everything built on the overlay.
     openingScreen->SetAsLastSibling();
 }

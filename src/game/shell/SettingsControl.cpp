@@ -9,6 +9,7 @@
 #include "game/catalogue/SaveControl.h"
 #include "game/encyclopedia/EncyclopediaStorage.h"
 #include "game/lists/ElementListControl.h"
+#include "game/lists/LeavingNote.h"
 #include "game/lists/MineralListControl.h"
 #include "game/shell/ButtonsControl.h"
 #include "game/shell/Notification.h"
@@ -209,6 +210,7 @@ void SettingsControl::ResetProgress() {
     saveControl->Restart();
     mineralListControl->AfterResetGame();
     elementListControl->AfterResetGame();
+    if (leavingNote) leavingNote->Object().SetActive(false);
     encyclopediaStorage->ShortsMineralsInEncyclopedia(encyclopediaStorage->contentList);
     buttonsControl->CleanUp();
     if (notification) notification->Object().SetActive(false);

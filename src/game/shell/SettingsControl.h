@@ -18,6 +18,7 @@ class UserInterface;
 class MineralListControl;
 class ElementListControl;
 class EncyclopediaStorage;
+class LeavingNote;
 class Notification;
 class Vibrator;
 
@@ -58,6 +59,8 @@ public:
     Notification* notification = nullptr;
     // The device vibration that plays the sample when vibration is switched on.
     Vibrator* vibrator = nullptr;
+    // The footer's note on items leaving the lists: a reset brings them all back.
+    LeavingNote* leavingNote = nullptr;
 
     // Bound to the panel's controls.
     void MusicButton();

@@ -187,6 +187,19 @@ TEST(SettingsProgramTest, ConfirmedResetReturnsToAFreshGameAndARefusedOneChanges
     EXPECT_EQ(restarted["tutorial"]["shown"], false);
 }
 
+TEST(SettingsProgramTest, AResetTakesDownTheNoteOnWhatLeftTheLists) {
+    testing::ProgramRunner runner("settings-reset-note");
+    const auto run = runner.Run(Script("settings-play.txt") + Script("settings-reset-note.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["footerNote"],
+              "Gold has made everything it can and leaves the element list.");
+    const json& elements = dumps[1]["elementList"];
+    EXPECT_NE(std::find(elements.begin(), elements.end(), "Gold"), elements.end());
+    EXPECT_EQ(dumps[1]["footerNote"], nullptr) << "Gold is back: the note would be wrong";
+}
+
 TEST(SettingsProgramTest, CreditsLayoutDoesNotLeakIntoTheNextDialog) {
     testing::ProgramRunner runner("settings-credits");
     const auto run = runner.Run(Script("settings-play.txt") + Script("settings-credits.txt"));
