@@ -30,6 +30,34 @@ engine::TextLabel* LabelOf(const engine::Button* button) {
 
 size_t Index(ButtonsControl::Panel panel) { return static_cast<size_t>(panel); }
 
+// Everything the controller keeps per panel, so that one code path serves all three.
+struct PanelFields {
+    bool ButtonsControl::*open;
+    bool ButtonsControl::*opening;
+    engine::SceneObject* ButtonsControl::*top;
+    engine::SceneObject* ButtonsControl::*body;
+    engine::Button* ButtonsControl::*button;
+    engine::SpriteRef ButtonsControl::*icon;
+    const char* title;     // the button's label while the panel is closed
+    const char* eventName; // in the event log and the dump
+};
+
+// Indexed by ButtonsControl::Panel.
+const PanelFields kPanels[] = {
+    {&ButtonsControl::isHmOpen, &ButtonsControl::isHmOpening, &ButtonsControl::hmTop,
+     &ButtonsControl::hmPanel, &ButtonsControl::hmButton, &ButtonsControl::hmImage,
+     ButtonsControl::kHmTitle, "hints"},
+    {&ButtonsControl::isSettingOpen, &ButtonsControl::isSettingsOpening,
+     &ButtonsControl::settingsTop, &ButtonsControl::settingsPanel, &ButtonsControl::settingButton,
+     &ButtonsControl::settingImage, "Settings", "settings"},
+    {&ButtonsControl::isEncyclopediaOpen, &ButtonsControl::isEncyclopediaOpening,
+     &ButtonsControl::encyclopediaTop, &ButtonsControl::encyclopediaList,
+     &ButtonsControl::encyclopediaButton, &ButtonsControl::encyclopediaImage, "Encyclopedia",
+     "encyclopedia"},
+};
+
+const PanelFields& FieldsOf(ButtonsControl::Panel panel) { return kPanels[Index(panel)]; }
+
 } // namespace
 
 void ButtonsControl::OnStart() {
@@ -38,36 +66,25 @@ void ButtonsControl::OnStart() {
     if (auto* icon = IconOf(hmButton)) hmImage = icon->sprite;
 }
 
-void ButtonsControl::Hm() {
-    if (isHmOpening || isEncyclopediaOpening || isSettingsOpening || switching_) return;
-    if (isEncyclopediaOpen)
-        SwitchPanel(Panel::Encyclopedia, Panel::Hm);
-    else if (isSettingOpen)
-        SwitchPanel(Panel::Settings, Panel::Hm);
-    else
-        OpenHm();
-    if (descriptionPanel) descriptionPanel->SetActive(false);
-}
+void ButtonsControl::Hm() { Choose(Panel::Hm); }
 
-void ButtonsControl::Settings() {
-    if (isHmOpening || isEncyclopediaOpening || isSettingsOpening || switching_) return;
-    if (isEncyclopediaOpen)
-        SwitchPanel(Panel::Encyclopedia, Panel::Settings);
-    else if (isHmOpen)
-        SwitchPanel(Panel::Hm, Panel::Settings);
-    else
-        OpenSettings();
-    if (descriptionPanel) descriptionPanel->SetActive(false);
-}
+void ButtonsControl::Settings() { Choose(Panel::Settings); }
 
-void ButtonsControl::Encyclopedia() {
+void ButtonsControl::Encyclopedia() { Choose(Panel::Encyclopedia); }
+
+void ButtonsControl::Choose(Panel chosen) {
     if (isHmOpening || isEncyclopediaOpening || isSettingsOpening || switching_) return;
-    if (isSettingOpen)
-        SwitchPanel(Panel::Settings, Panel::Encyclopedia);
-    else if (isHmOpen)
-        SwitchPanel(Panel::Hm, Panel::Encyclopedia);
-    else
-        OpenEncyclopedia(panelOpenAndCloseTime);
+    // At most one panel is open: the chosen one takes its place directly.
+    bool switched = false;
+    for (Panel other : {Panel::Hm, Panel::Settings, Panel::Encyclopedia})
+        if (other != chosen && this->*FieldsOf(other).open) {
+            SwitchPanel(other, chosen);
+            switched = true;
+            break;
+        }
+    if (!switched) Toggle(chosen, panelOpenAndCloseTime);
+    // The mineral page lives inside the encyclopedia; any other panel hides it.
+    if (chosen != Panel::Encyclopedia && descriptionPanel) descriptionPanel->SetActive(false);
 }
 
 void ButtonsControl::OpenHm() { Toggle(Panel::Hm, panelOpenAndCloseTime); }
@@ -82,7 +99,6 @@ void ButtonsControl::SwitchPanel(Panel from, Panel to) {
     CloseLook(to);
     if (from == Panel::Encyclopedia) ScrollEncyclopediaToTop();
     NormalLook(from);
-    phase_[Index(from)] = Phase::Closing;
     Slide(
         from, false, panelOpenAndCloseTime,
         [this, to] {
@@ -95,21 +111,20 @@ void ButtonsControl::SwitchPanel(Panel from, Panel to) {
 }
 
 void ButtonsControl::Toggle(Panel panel, float duration) {
-    bool& open = OpenFlag(panel);
-    bool& opening = OpeningFlag(panel);
+    const PanelFields& fields = FieldsOf(panel);
+    bool& open = this->*fields.open;
+    bool& opening = this->*fields.opening;
     if (!open) {
         open = true;
         opening = true;
         if (PanelCollider) PanelCollider->SetActive(true);
-        if (Body(panel)) Body(panel)->SetActive(true);
-        if (Top(panel)) Top(panel)->SetActive(true);
+        if (engine::SceneObject* body = this->*fields.body) body->SetActive(true);
+        if (engine::SceneObject* top = this->*fields.top) top->SetActive(true);
         CloseLook(panel);
-        phase_[Index(panel)] = Phase::Opening;
-        GetScene().Events().Emit("panel", {{"panel", EventName(panel)}, {"state", "opening"}});
+        Emit(panel, "opening");
         Slide(panel, true, duration, nullptr, [this, panel] {
-            OpeningFlag(panel) = false;
-            phase_[Index(panel)] = Phase::Open;
-            GetScene().Events().Emit("panel", {{"panel", EventName(panel)}, {"state", "open"}});
+            this->*FieldsOf(panel).opening = false;
+            Emit(panel, "open");
         });
     } else {
         ReleasePanelCollider();
@@ -119,7 +134,6 @@ void ButtonsControl::Toggle(Panel panel, float duration) {
             ScrollEncyclopediaToTop();
         }
         NormalLook(panel);
-        phase_[Index(panel)] = Phase::Closing;
         Slide(panel, false, duration, nullptr, [this, panel] { EndOfClose(panel); });
     }
     if (soundManager) soundManager->MainButtonSound();
@@ -152,15 +166,17 @@ void ButtonsControl::EndOfClose(Panel panel) {
     case Panel::Settings: CloseSettings(); break;
     case Panel::Encyclopedia: CloseEncyclopedia(); break;
     }
-    phase_[Index(panel)] = Phase::Closed;
-    GetScene().Events().Emit("panel", {{"panel", EventName(panel)}, {"state", "closed"}});
+    Emit(panel, "closed");
+}
+
+void ButtonsControl::Emit(Panel panel, const char* state) {
+    GetScene().Events().Emit("panel", {{"panel", FieldsOf(panel).eventName}, {"state", state}});
 }
 
 void ButtonsControl::CloseSettingForReset() {
     ReleasePanelCollider();
     isSettingsOpening = true;
     NormalLook(Panel::Settings);
-    phase_[Index(Panel::Settings)] = Phase::Closing;
     Slide(Panel::Settings, false, panelOpenAndCloseTime, nullptr,
           [this] { EndOfClose(Panel::Settings); });
 }
@@ -168,14 +184,13 @@ void ButtonsControl::CloseSettingForReset() {
 void ButtonsControl::CloseHmForHintButton() {
     isHmOpening = true;
     NormalLook(Panel::Hm);
-    phase_[Index(Panel::Hm)] = Phase::Closing;
     Slide(Panel::Hm, false, panelOpenAndCloseTime, nullptr, [this] { EndOfClose(Panel::Hm); });
 }
 
 bool ButtonsControl::NeedsPanelCollider() const {
     if (switching_) return true;
-    for (Phase phase : phase_)
-        if (phase == Phase::Opening || phase == Phase::Open) return true;
+    for (Panel panel : {Panel::Hm, Panel::Settings, Panel::Encyclopedia})
+        if (this->*FieldsOf(panel).open && motion_[Index(panel)] != Motion::Out) return true;
     return false;
 }
 
@@ -192,8 +207,8 @@ void ButtonsControl::CleanUp() {
 
 void ButtonsControl::Slide(Panel panel, bool open, float duration, std::function<void()> onTop,
                            std::function<void()> onBody) {
-    engine::SceneObject* top = Top(panel);
-    engine::SceneObject* body = Body(panel);
+    engine::SceneObject* top = this->*FieldsOf(panel).top;
+    engine::SceneObject* body = this->*FieldsOf(panel).body;
     assert(top && body && "a side panel is authored without its top bar or body");
     engine::TweenManager& tweens = GetScene().tweens;
     // A new slide replaces one still under way (a direct OpenEncyclopedia call ignores the
@@ -204,12 +219,16 @@ void ButtonsControl::Slide(Panel panel, bool open, float duration, std::function
     if (switching_ && switchingFrom_ == panel) switching_ = false;
     engine::Tween& topTween = tweens.AnchoredY(*top, open ? kTopOpenY : kTopClosedY, duration);
     if (onTop) topTween.OnComplete(std::move(onTop));
+    motion_[Index(panel)] = open ? Motion::In : Motion::Out;
     engine::Tween& bodyTween = tweens.AnchoredY(*body, open ? kBodyOpenY : kBodyClosedY, duration);
-    if (onBody) bodyTween.OnComplete(std::move(onBody));
+    bodyTween.OnComplete([this, panel, onBody = std::move(onBody)] {
+        motion_[Index(panel)] = Motion::Still;
+        if (onBody) onBody();
+    });
 }
 
 void ButtonsControl::CloseLook(Panel panel) {
-    engine::Button* button = ButtonOf(panel);
+    engine::Button* button = this->*FieldsOf(panel).button;
     if (!button) return;
     if (auto* states = button->Object().GetComponent<engine::AnimationStates>())
         states->Play("anim");
@@ -218,12 +237,13 @@ void ButtonsControl::CloseLook(Panel panel) {
 }
 
 void ButtonsControl::NormalLook(Panel panel) {
-    engine::Button* button = ButtonOf(panel);
+    const PanelFields& fields = FieldsOf(panel);
+    engine::Button* button = this->*fields.button;
     if (!button) return;
     if (auto* states = button->Object().GetComponent<engine::AnimationStates>())
         states->Play("close");
-    if (auto* icon = IconOf(button)) icon->sprite = OwnIcon(panel);
-    if (auto* label = LabelOf(button)) label->text = Title(panel);
+    if (auto* icon = IconOf(button)) icon->sprite = this->*fields.icon;
+    if (auto* label = LabelOf(button)) label->text = fields.title;
 }
 
 void ButtonsControl::ScrollEncyclopediaToTop() {
@@ -232,86 +252,14 @@ void ButtonsControl::ScrollEncyclopediaToTop() {
         scroll->SetVerticalNormalizedPosition(1);
 }
 
-bool& ButtonsControl::OpenFlag(Panel panel) {
-    switch (panel) {
-    case Panel::Hm: return isHmOpen;
-    case Panel::Settings: return isSettingOpen;
-    case Panel::Encyclopedia: break;
-    }
-    return isEncyclopediaOpen;
-}
-
-bool& ButtonsControl::OpeningFlag(Panel panel) {
-    switch (panel) {
-    case Panel::Hm: return isHmOpening;
-    case Panel::Settings: return isSettingsOpening;
-    case Panel::Encyclopedia: break;
-    }
-    return isEncyclopediaOpening;
-}
-
-engine::SceneObject* ButtonsControl::Top(Panel panel) const {
-    switch (panel) {
-    case Panel::Hm: return hmTop;
-    case Panel::Settings: return settingsTop;
-    case Panel::Encyclopedia: break;
-    }
-    return encyclopediaTop;
-}
-
-engine::SceneObject* ButtonsControl::Body(Panel panel) const {
-    switch (panel) {
-    case Panel::Hm: return hmPanel;
-    case Panel::Settings: return settingsPanel;
-    case Panel::Encyclopedia: break;
-    }
-    return encyclopediaList;
-}
-
-engine::Button* ButtonsControl::ButtonOf(Panel panel) const {
-    switch (panel) {
-    case Panel::Hm: return hmButton;
-    case Panel::Settings: return settingButton;
-    case Panel::Encyclopedia: break;
-    }
-    return encyclopediaButton;
-}
-
-const engine::SpriteRef& ButtonsControl::OwnIcon(Panel panel) const {
-    switch (panel) {
-    case Panel::Hm: return hmImage;
-    case Panel::Settings: return settingImage;
-    case Panel::Encyclopedia: break;
-    }
-    return encyclopediaImage;
-}
-
-std::string ButtonsControl::Title(Panel panel) {
-    switch (panel) {
-    case Panel::Hm: return kHmTitle;
-    case Panel::Settings: return "Settings";
-    case Panel::Encyclopedia: break;
-    }
-    return "Encyclopedia";
-}
-
-const char* ButtonsControl::EventName(Panel panel) {
-    switch (panel) {
-    case Panel::Hm: return "hints";
-    case Panel::Settings: return "settings";
-    case Panel::Encyclopedia: break;
-    }
-    return "encyclopedia";
-}
-
 const char* ButtonsControl::StateName(Panel panel) const {
-    switch (phase_[Index(panel)]) {
-    case Phase::Closed: return "closed";
-    case Phase::Opening: return "opening";
-    case Phase::Open: return "open";
-    case Phase::Closing: break;
+    if (!(this->*FieldsOf(panel).open)) return "closed";
+    switch (motion_[Index(panel)]) {
+    case Motion::In: return "opening";
+    case Motion::Out: return "closing";
+    case Motion::Still: break;
     }
-    return "closing";
+    return "open";
 }
 
 } // namespace game

@@ -89,30 +89,28 @@ protected:
     void OnStart() override;
 
 private:
-    enum class Phase { Closed, Opening, Open, Closing };
+    // Which way a panel's bars are moving. With the open and opening flags above it tells the
+    // panel's state; it holds only what the flags cannot (a panel switched away from keeps its
+    // flags while it slides out).
+    enum class Motion { Still, In, Out };
 
+    // What a press of a panel's button does.
+    void Choose(Panel chosen);
     void SwitchPanel(Panel from, Panel to);
     void Toggle(Panel panel, float duration);
     void CloseLook(Panel panel);
     void NormalLook(Panel panel);
     // Both tweens start together; `onTop` runs when the top bar arrives, `onBody` when the body
-    // does.
+    // does. The panel's motion is In or Out until the body arrives.
     void Slide(Panel panel, bool open, float duration, std::function<void()> onTop,
                std::function<void()> onBody);
     void ScrollEncyclopediaToTop();
     // Switches PanelCollider off unless the discovery panel still lies on it.
     void ReleasePanelCollider();
-    bool& OpenFlag(Panel panel);
-    bool& OpeningFlag(Panel panel);
-    engine::SceneObject* Top(Panel panel) const;
-    engine::SceneObject* Body(Panel panel) const;
-    engine::Button* ButtonOf(Panel panel) const;
-    const engine::SpriteRef& OwnIcon(Panel panel) const;
-    static std::string Title(Panel panel);
     void EndOfClose(Panel panel);
-    static const char* EventName(Panel panel);
+    void Emit(Panel panel, const char* state);
 
-    Phase phase_[3] = {Phase::Closed, Phase::Closed, Phase::Closed};
+    Motion motion_[3] = {Motion::Still, Motion::Still, Motion::Still};
     // Set from a press that switches panels until the next panel starts to open: a switch
     // raises no opening flag, and a second press meanwhile would open two panels at once.
     bool switching_ = false;
