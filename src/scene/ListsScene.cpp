@@ -240,15 +240,21 @@ void ListsScene::BuildFooter(GameWorld& world) {
     footerCollider.size = kFooterSize;
     footerCollider.offset = {0, kFooterSize.y / 2}; // the footer hangs from its bottom edge
 
+    // The grid's cells are W / 8 - 2 x spacing / 8 - padding / 8 wide but stand 7 spacings
+    // apart, so its cells reach 5 spacings past the right padding: a right padding 5 spacings
+    // wider than the left centres them, and a bar of 8 x 26 + 7 x 4 = 236 fills it exactly.
+    constexpr float kSegmentSpacing = 4;
+    const Vector2 segmentSize{26, 18};
     engine::SceneObject& bar =
-        Placed(scene, "ProgressBar", footer, {0.5f, 0}, {0, 16}, {216, 18}, {0.5f, 0});
+        Placed(scene, "ProgressBar", footer, {0.5f, 0}, {0, 16},
+               {8 * segmentSize.x + 7 * kSegmentSpacing, segmentSize.y}, {0.5f, 0});
     auto& grid = bar.AddComponent<game::FlexibleGridLayout>();
     grid.fitType = game::FlexibleGridLayout::FitType::FixedRows;
     grid.rows = 1;
     grid.fitX = true;
     grid.fitY = true;
-    grid.spacing = {4, 0};
-    const Vector2 segmentSize{26, 18};
+    grid.spacing = {kSegmentSpacing, 0};
+    grid.padding.right = 5 * kSegmentSpacing;
     for (int i = 0; i < 8; ++i) {
         engine::SceneObject& segment = scene.CreateObject("Segment" + std::to_string(i), &bar);
         segment.EnsureRect().sizeDelta = segmentSize;
@@ -258,8 +264,10 @@ void ListsScene::BuildFooter(GameWorld& world) {
         Fill(filled, {1, 1, 1, 1}, 0, false).sprite =
             content::ProgressSegment(content::SegmentState::Filled, segmentSize);
         filled.SetActive(false);
+        // Hides the empty slot beneath it: only a faint outline on the footer's ground.
         engine::SceneObject& unavailable = Stretched(scene, "Unavailable", segment);
-        Fill(unavailable, {1, 1, 1, 1}, 0, false).sprite =
+        Fill(unavailable, style::kBackground, segmentSize.y / 2, false);
+        Fill(Stretched(scene, "Outline", unavailable), {1, 1, 1, 1}, 0, false).sprite =
             content::ProgressSegment(content::SegmentState::Unavailable, segmentSize);
         unavailable.SetActive(false);
         progressSegments.push_back(&segment);

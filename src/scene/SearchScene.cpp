@@ -53,20 +53,20 @@ game::SableInputField& MakeField(GameWorld& world, const std::string& name,
     iconImage.preserveAspect = true;
     iconImage.raycastTarget = false;
 
+    // Between the glyph and the field's right end; a mask clips only what lies under it, so
+    // the text is a child of its area and a long one never runs over the glyph or the edge.
     auto textArea = [&](const std::string& areaName) -> engine::SceneObject& {
         engine::SceneObject& area = Stretched(scene, areaName, object);
         engine::RectTransform& rect = area.Rect();
         rect.anchoredPosition = {(kIconSize + 16) / 2, 0};
         rect.sizeDelta = {-(kIconSize + 16) - 16, 0};
-        return area;
+        area.AddComponent<engine::RectMask>();
+        return Stretched(scene, "Label", area);
     };
-    engine::SceneObject& placeholder = textArea("Placeholder");
-    engine::TextLabel& placeholderLabel = FieldText(placeholder, prompt, style::kMutedText);
+    engine::TextLabel& placeholderLabel =
+        FieldText(textArea("Placeholder"), prompt, style::kMutedText);
     placeholderLabel.italic = true;
-    engine::SceneObject& text = textArea("Text");
-    placeholder.AddComponent<engine::RectMask>();
-    text.AddComponent<engine::RectMask>();
-    engine::TextLabel& textLabel = FieldText(text, "", style::kText);
+    engine::TextLabel& textLabel = FieldText(textArea("Text"), "", style::kText);
 
     auto& field = object.AddComponent<game::SableInputField>();
     field.textLabel = &textLabel;
@@ -109,11 +109,12 @@ engine::SceneObject& MakeSearchButton(GameWorld& world, const std::string& name,
     return object;
 }
 
-// The strip the field slides through: it fills the header and clips the field outside it.
+// The strip the field slides through: the header's full height, so the open field covers the
+// round search button (60 tall) whole; it clips the field outside it.
 engine::SceneObject& MakeSlot(engine::Scene& scene, const std::string& name,
                               engine::SceneObject& header) {
     engine::SceneObject& slot = Stretched(scene, name, header);
-    slot.Rect().sizeDelta = {-8, -8};
+    slot.Rect().sizeDelta = {-8, 0};
     slot.AddComponent<engine::RectMask>();
     return slot;
 }

@@ -66,12 +66,17 @@ engine::SceneObject* ShownCell(const ListView& view) {
     return nullptr;
 }
 
-// Whether the row lies above the cells now in view (the list must move down to show it).
+// Whether the row lies above the view, so the list must move down to show it. A cell that
+// shows the row in part tells by where it stands (the pooled cells reach past the view's
+// edges); otherwise the row comes before or after the cells there are.
 bool RowIsAbove(const ListView& view) {
+    const float middle = view.list->Object().WorldRect().Center().y;
     int first = -1;
-    for (engine::ListCell* cell : view.list->Cells())
-        if (cell->Object().ActiveInHierarchy() && (first < 0 || cell->Row() < first))
-            first = cell->Row();
+    for (engine::ListCell* cell : view.list->Cells()) {
+        if (!cell->Object().ActiveInHierarchy()) continue;
+        if (cell->Row() == view.row) return cell->Object().WorldRect().Center().y > middle;
+        if (first < 0 || cell->Row() < first) first = cell->Row();
+    }
     return first >= 0 && view.row < first;
 }
 

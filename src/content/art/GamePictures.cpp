@@ -213,13 +213,11 @@ engine::SpriteRef ProgressSegment(SegmentState state, Vector2 size) {
         break;
     }
     case SegmentState::Unavailable: {
+        // A faint outline with nothing inside: a step that is not part of this gift at all,
+        // never to be mistaken for an empty slot.
         name = "unavailable";
         const RgbColor grey = RgbColor::FromHex(0xb9b9b9);
-        SvgPaint fill = SvgPaint::Fill(grey, 0.35f);
-        fill.stroke = grey.Darker(0.1f).Hex();
-        fill.strokeWidth = 1.2f;
-        fill.strokeOpacity = 0.5f;
-        svg.Rect(0.75f, 0.75f, size.x - 1.5f, size.y - 1.5f, r, fill);
+        svg.Rect(1, 1, size.x - 2, size.y - 2, r, SvgPaint::Stroke(grey, 1.2f, 0.45f));
         break;
     }
     }

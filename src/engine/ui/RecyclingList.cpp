@@ -37,10 +37,14 @@ int RecyclingList::RowsPerLine() const {
 
 void RecyclingList::SizeContent() {
     const Vector2 required = grid->RequiredSize(rowCount_);
-    if (Vertical())
+    // One wheel notch steps one line of cells, whatever their size.
+    if (Vertical()) {
         SetRectSize(*scrollView->content, 1, required.y);
-    else
+        scrollView->wheelStep = grid->cellSize.y + grid->spacing.y;
+    } else {
         SetRectSize(*scrollView->content, 0, required.x);
+        scrollView->wheelStep = grid->cellSize.x + grid->spacing.x;
+    }
 }
 
 RecyclingList::Window RecyclingList::VisibleWindow() const {

@@ -22,7 +22,7 @@ class ScrollView;
 // normalised position are those of the whole list; it should hold nothing but the cells.
 //
 // Rows are laid along the scroll view's axis: a vertical list fills its grid rows first, a
-// horizontal one columns first.
+// horizontal one columns first. The list sets its scroll view's wheel step to one line.
 class RecyclingList : public Component {
 public:
     using FillCallback = std::function<void(ListCell& cell, int row)>;

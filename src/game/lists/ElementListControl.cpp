@@ -139,7 +139,10 @@ void ElementListControl::CheckMineralQuantity() {
         break;
     }
     if (allTaken) {
-        if (elementRemainingText) elementRemainingText->text = std::string(kAllUnlockedText);
+        const bool allFound =
+            mineralDataBase && count == static_cast<int>(mineralDataBase->ItemList.size());
+        if (elementRemainingText)
+            elementRemainingText->text = std::string(allFound ? kAllFoundText : kAllUnlockedText);
         if (giftButton) giftButton->SetActive(false);
     }
     saveControl->nextQuantity_Save = nextQuantity;

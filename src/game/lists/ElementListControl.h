@@ -38,6 +38,8 @@ public:
     static constexpr std::string_view kRemainingSuffix = " mineral remaining";
     static constexpr std::string_view kAllUnlockedText =
         "All elements unlocked!\nKeep discovering minerals";
+    // Once every mineral is found there is nothing left to discover.
+    static constexpr std::string_view kAllFoundText = "All elements unlocked!";
     static constexpr std::string_view kEndText =
         "All minerals discovered. For more minerals please wait new updates.";
 

@@ -34,10 +34,11 @@ TEST(GamePicturesTest, EveryPictureDrawsAtItsOwnSize) {
         {"square button", content::ButtonBackground({90, 90}, "#e68a2e"), {90, 90}, 0.85},
         {"filled segment", content::ProgressSegment(SegmentState::Filled, {60, 24}), {60, 24}, 0.7},
         {"empty segment", content::ProgressSegment(SegmentState::Empty, {60, 24}), {60, 24}, 0.7},
+        // A faint outline only: its ring covers little of the rectangle.
         {"unavailable segment",
          content::ProgressSegment(SegmentState::Unavailable, {60, 24}),
          {60, 24},
-         0.7},
+         0.1},
     };
     std::set<std::string> keys;
     for (const auto& c : cases) {
@@ -68,6 +69,7 @@ TEST(GamePicturesTest, SegmentStatesLookDifferent) {
     EXPECT_GT(filled[0], 120);                         // green
     EXPECT_GT(std::abs(filled[0] - empty[0]) + 1, 10); // reached and waiting differ
     EXPECT_LT(unavailable[1], 150) << "an unavailable segment is faded";
+    EXPECT_LT(unavailable[1], 10) << "... to an outline with nothing inside";
     EXPECT_GT(empty[1], 240);
 }
 

@@ -131,6 +131,16 @@ TEST_F(RecyclingListTest, OnlyTheRowsInViewHaveCellsAndScrollingReusesThem) {
     EXPECT_EQ(made, madeAtFirst + 1);
 }
 
+// A wheel notch scrolls one line of cells, whatever their size and spacing.
+TEST_F(RecyclingListTest, AWheelNotchScrollsOneLine) {
+    grid->spacing = {0, 8};
+    Show(100);
+    Frames(1);
+    const float before = content->AnchoredPosition().y;
+    view->OnWheel(-1); // towards the user: down the list
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y - before, 58);
+}
+
 TEST_F(RecyclingListTest, CellsStandInTheirRowsPlaces) {
     Show(20);
     content->SetAnchoredPosition({0, 175});

@@ -116,6 +116,31 @@ TEST_F(ElementListControlTest, AfterTheEighthGift) {
     EXPECT_EQ(World().UnlockedElementList().listSO.size(), 50u);
 }
 
+// With every mineral found the footer no longer asks for more discoveries.
+TEST_F(ElementListControlTest, WithEveryMineralFoundTheLabelStopsAskingForMore) {
+    TakeGiftsBefore(9);
+    DiscoverMore(static_cast<int>(Catalogue().mineralDataBase.ItemList.size()) - Discovered() - 1);
+    EXPECT_EQ(RemainingText(), std::string(game::ElementListControl::kAllUnlockedText));
+    DiscoverMore(1);
+    EXPECT_EQ(RemainingText(), std::string(game::ElementListControl::kAllFoundText));
+    Restart();
+    EXPECT_EQ(RemainingText(), std::string(game::ElementListControl::kAllFoundText));
+}
+
+// The eight segments fit the bar and stand centred in it.
+TEST_F(ElementListControlTest, TheBarsSegmentsFitAndCentreInIt) {
+    Frames(1);
+    const auto& segments = World().lists.progressSegments;
+    ASSERT_EQ(segments.size(), 8u);
+    const engine::Rect bar = segments.front()->Parent()->WorldRect();
+    const engine::Rect first = segments.front()->WorldRect();
+    const engine::Rect last = segments.back()->WorldRect();
+    EXPECT_GE(first.x, bar.x - 0.01f);
+    EXPECT_LE(last.Right(), bar.Right() + 0.01f);
+    EXPECT_NEAR(first.x - bar.x, bar.Right() - last.Right(), 0.01);
+    EXPECT_GT(first.width, 20) << "segments keep a readable size";
+}
+
 TEST_F(ElementListControlTest, ARestartRestoresTheGiftState) {
     DiscoverMore(9);
     Elements().AddGiftElementButton(); // gift 1 taken; gift 2 is available at 9

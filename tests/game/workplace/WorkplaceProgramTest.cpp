@@ -176,4 +176,24 @@ TEST(WorkplaceProgramTest, ALostFocusOrACancelMidDragPutsTheObjectBack) {
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "DragEndSound"), 2) << "the two placings";
 }
 
+// place reaches any row from any scroll position: down to the last row and back to the first,
+// the list scrolled both ways by its strip.
+TEST(WorkplaceProgramTest, PlaceReachesEveryRowFromAnywhereInTheList) {
+    testing::ProgramRunner runner("lists-place");
+    const auto run = runner.Run(Script("workplace-start.txt") + Script("lists-gifts.txt") +
+                                "place Tin 330 450\n"
+                                "place Calcium 300 300\n"
+                                "place Sulfur 330 600\n"
+                                "place Carbon 420 750\n"
+                                "wait 0.5\n"
+                                "dump\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_FALSE(dumps.empty());
+    Names placed;
+    for (const auto& o : dumps.back()["workObjects"])
+        placed.push_back(o["item"]);
+    EXPECT_EQ(placed, (Names{"Tin", "Calcium", "Sulfur", "Carbon"}));
+}
+
 } // namespace
