@@ -23,6 +23,7 @@
 #include "scene/Style.h"
 #include "scene/WorkplaceScene.h"
 #include "scene/authoring.h"
+#include "services/gameservices/AchievementBanner.h"
 #include "services/gameservices/AchievementsScreen.h"
 #include "services/gameservices/OfflineGameServices.h"
 
@@ -271,6 +272,43 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
     screenObject.SetActive(false);
 
     client.Attach(scene.DataDir(), scene.GetLog(), scene.Clock(), std::move(infos), &screen);
+    BuildBanner(world, client);
+}
+
+void DiscoveryScene::BuildBanner(GameWorld& world, services::OfflineGameServices& client) {
+    engine::Scene& scene = world.GetScene();
+    // Over the button bar, which a discovery locks anyway, and far above the discovery panel
+    // and its button; nothing in it takes a touch, so the bar stays usable under it.
+    engine::SceneObject& object =
+        FromTop(scene, "AchievementBanner", world.OverlayCanvas(), 10, {680, 92});
+    Fill(object, style::kPanelRaised, style::kCornerRadius, false);
+    engine::SceneObject& accent =
+        Placed(scene, "Accent", object, {0, 0.5f}, {0, 0}, {8, 92}, {0, 0.5f});
+    Fill(accent, style::kHighlight, 4, false);
+    engine::SceneObject& badge = Placed(scene, "Badge", object, {0, 0.5f}, {52, 0}, {52, 52});
+    auto& icon = badge.AddComponent<engine::Image>();
+    icon.sprite = Icon(world, "achievements", "achievement banner");
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    banner = &object.AddComponent<services::AchievementBanner>();
+    banner->client = &client;
+    banner->heading =
+        &Label(Placed(scene, "Heading", object, {0, 1}, {96, -14}, {480, 26}, {0, 1}),
+               services::AchievementBanner::kHeading, style::kCaptionSize, style::kHighlight);
+    banner->heading->bold = true;
+    banner->name = &Label(Placed(scene, "Name", object, {0, 0}, {96, 12}, {480, 40}, {0, 0}), "",
+                          style::kBodySize, style::kText);
+    banner->name->bold = true;
+    auto& states = object.AddComponent<engine::AnimationStates>();
+    engine::AnimationState appear;
+    appear.name = services::AchievementBanner::kAppearState;
+    appear.length = 0.25f;
+    appear.property = engine::AnimatedProperty::Alpha;
+    appear.keys = {{0, 0}, {0.25f, 1}};
+    states.states.push_back(std::move(appear));
+    banner->appearing = &states;
+    object.SetActive(false);
+    client.AttachBanner(banner);
 }
 
 void DiscoveryScene::Link(GameWorld& world) {
@@ -296,6 +334,9 @@ void DiscoveryScene::Link(GameWorld& world) {
     if (auto* sfx = world.workplace.sfxManager)
         if (auto* bar = achievementsButton->GetComponent<engine::Button>())
             bar->AddAuthoredListener([sfx] { sfx->MainButtonSound(); });
+
+    // Over every panel and the advert card, as the platform's own banner would be.
+    if (banner) banner->Object().SetAsLastSibling();
 }
 
 void DiscoveryScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
@@ -324,6 +365,8 @@ void DiscoveryScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
     dump["achievements"] = reported;
     dump["gameServices"] = {
         {"signedIn", offline->Authenticated()},
+        {"banner",
+         banner->Showing().empty() ? nlohmann::json() : nlohmann::json(banner->Showing())},
         {"screen", achievementsScreen->Showing()
                        ? (achievementsScreen->listGroup->ActiveSelf() ? "list" : "offer")
                        : "hidden"},

@@ -13,6 +13,7 @@ class NewMineralButton;
 } // namespace game
 
 namespace services {
+class AchievementBanner;
 class AchievementsScreen;
 class OfflineGameServices;
 } // namespace services
@@ -22,7 +23,7 @@ namespace scene {
 class GameWorld;
 
 // Authors the discovery panel with its new mineral button, and the achievements reporter with
-// its screen and its button in the bar.
+// its screen, its banner and its button in the bar.
 struct DiscoveryScene {
     // Creates the objects and components (in hierarchy order) and keeps the handles below.
     void Build(GameWorld& world);
@@ -38,10 +39,14 @@ struct DiscoveryScene {
     game::Achievements* achievements = nullptr;
     services::AchievementsScreen* achievementsScreen = nullptr;
     engine::SceneObject* achievementsButton = nullptr;
+    // "OverlayCanvas/AchievementBanner", the offline client's banner (null with a platform's
+    // client, which shows its own); active while it shows.
+    services::AchievementBanner* banner = nullptr;
 
 private:
     void BuildAchievements(GameWorld& world);
     void BuildAchievementsScreen(GameWorld& world, services::OfflineGameServices& client);
+    void BuildBanner(GameWorld& world, services::OfflineGameServices& client);
 };
 
 } // namespace scene

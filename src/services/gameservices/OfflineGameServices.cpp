@@ -3,6 +3,7 @@
 #include "engine/storage/files.h"
 #include "engine/util/Log.h"
 #include "engine/util/WallClock.h"
+#include "services/gameservices/AchievementBanner.h"
 #include "services/gameservices/AchievementsScreen.h"
 
 #include <nlohmann/json.hpp>
@@ -97,10 +98,17 @@ void OfflineGameServices::ReportProgress(const std::string& achievementId, doubl
         if (!profile_.unlocked.count(achievementId)) {
             profile_.unlocked[achievementId] = clock_ ? clock_->Now().Ticks() : 0;
             SaveProfile();
+            if (banner_) banner_->Announce(TitleOf(achievementId));
         }
     }
     Debug("game services: reported " + achievementId);
     if (done) done(true);
+}
+
+std::string OfflineGameServices::TitleOf(const std::string& achievementId) const {
+    for (const AchievementInfo& info : achievements_)
+        if (info.id == achievementId) return info.title.empty() ? info.id : info.title;
+    return achievementId;
 }
 
 void OfflineGameServices::ShowAchievementsUI() {

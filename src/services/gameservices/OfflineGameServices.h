@@ -14,11 +14,13 @@ class WallClock;
 
 namespace services {
 
+class AchievementBanner;
 class AchievementsScreen;
 
 // Game services without a network: a local profile in the data folder (whether the player
-// keeps services on, and each achievement with the moment it was first completed) and an
-// achievements screen drawn on the game's overlay. The program keeps one for all its scenes;
+// keeps services on, and each achievement with the moment it was first completed), an
+// achievements screen drawn on the game's overlay, and a banner there for each achievement as
+// it is first completed. The program keeps one for all its scenes;
 // each scene attaches its data folder and screen while it lives.
 class OfflineGameServices : public GameServicesClient, private GameServicesClient::LocalUser {
 public:
@@ -44,6 +46,11 @@ public:
                 std::vector<AchievementInfo> achievements, AchievementsScreen* screen);
     // Forgets the scene's pieces; sign-in state goes with them.
     void Detach(const AchievementsScreen* screen);
+    // The scene's banner for newly completed achievements (may be null), and its going.
+    void AttachBanner(AchievementBanner* banner) { banner_ = banner; }
+    void DetachBanner(const AchievementBanner* banner) {
+        if (banner_ == banner) banner_ = nullptr;
+    }
     // Scripts the answer of the next sign-ins: false fails them, nothing restores the profile's.
     void ScriptSignIn(std::optional<bool> answer) { scriptedAnswer_ = answer; }
 
@@ -83,6 +90,7 @@ private:
     Profile LoadProfile() const;
     void SaveProfile() const;
     void Debug(const std::string& text) const;
+    std::string TitleOf(const std::string& achievementId) const;
     std::string ProfilePath() const { return dataDir_ + kProfileFile; }
 
     std::string dataDir_;
@@ -91,6 +99,7 @@ private:
     std::vector<AchievementInfo> achievements_;
     Profile profile_;
     AchievementsScreen* screen_ = nullptr;
+    AchievementBanner* banner_ = nullptr;
     std::optional<bool> scriptedAnswer_;
     bool initialized_ = false;
     bool debugLogging_ = false;

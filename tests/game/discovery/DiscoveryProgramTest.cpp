@@ -161,4 +161,21 @@ TEST(DiscoveryProgramTest, FinalMineralsAndUsedUpIngredientsSaySoAsTheyLeaveThei
     EXPECT_EQ(dumps[4]["mineralList"], nlohmann::json::array({"Native Gold"}));
 }
 
+TEST(DiscoveryProgramTest, AnAchievementsBannerShowsOverTheBarWithoutTakingTouches) {
+    testing::ProgramRunner runner("discovery-banner");
+    const auto run = runner.Run(Script("discovery-start.txt") + Script("discovery-banner.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["discoveryPanel"]["open"], true);
+    EXPECT_EQ(dumps[0]["gameServices"]["banner"], "New Mineralogist");
+    // The bar's hints button, under the banner, took the touch.
+    EXPECT_EQ(dumps[1]["gameServices"]["banner"], "New Mineralogist");
+    EXPECT_NE(dumps[1]["sidePanels"]["hints"], "closed");
+    EXPECT_TRUE(dumps[2]["gameServices"]["banner"].is_null());
+    const auto banners = run.Events("banner");
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(banners[0]["name"], "New Mineralogist");
+}
+
 } // namespace
