@@ -79,7 +79,9 @@ constexpr NamedFeature kFeatures[] = {{"striated", CrystalPainter::Feature::Stri
                                       {"chatoyant", CrystalPainter::Feature::Chatoyant},
                                       {"tarnish", CrystalPainter::Feature::Tarnish},
                                       {"hopper", CrystalPainter::Feature::Hopper},
-                                      {"conchoidal", CrystalPainter::Feature::Conchoidal}};
+                                      {"conchoidal", CrystalPainter::Feature::Conchoidal},
+                                      {"veined", CrystalPainter::Feature::Veined},
+                                      {"flecked", CrystalPainter::Feature::Flecked}};
 // The unit normal of the edge a-b pointing to `centre`, inside the polygon; nothing for an
 // edge of no length.
 std::optional<Vector2> Inward(Vector2 a, Vector2 b, Vector2 centre) {
@@ -568,6 +570,8 @@ void CrystalPainter::DrawFeatures(const Facet& facet, Vector3 modelNormal) {
             break;
         case Feature::Hopper: DrawHopper(facet); break;
         case Feature::Conchoidal: DrawConchoidal(facet); break;
+        case Feature::Veined: DrawVeins(facet); break;
+        case Feature::Flecked: DrawFlecks(facet); break;
         }
     }
 }
@@ -689,6 +693,49 @@ void CrystalPainter::DrawPlayOfColour(const Facet& facet) {
             patch.push_back(at + towards * std::max(reach, 0.0f));
         }
         svg_.Polygon(patch, SvgPaint::Fill(fire, 0.75f));
+    }
+}
+
+void CrystalPainter::DrawVeins(const Facet& facet) {
+    // A few cracks filled with another mineral wander right across the stone, face to face.
+    if (veins_.empty()) {
+        for (int v = 0; v < 3; ++v) {
+            float y = random_.Range(30, 98);
+            float heading = random_.Range(-0.5f, 0.5f);
+            std::vector<Vector2> vein;
+            for (float x = 4; x < kSize - 4; x += 4) {
+                vein.push_back({x, y});
+                heading += random_.Range(-0.35f, 0.35f);
+                heading = std::clamp(heading, -0.9f, 0.9f);
+                y += 4 * heading;
+            }
+            veins_.push_back(std::move(vein));
+        }
+    }
+    const SvgPaint ink = SvgPaint::Stroke(ColorAt(1), 1.0f, 0.85f);
+    for (const auto& vein : veins_) {
+        std::vector<Vector2> run;
+        for (const Vector2& p : vein) {
+            const bool inside = facet.points.empty()
+                                    ? Length2(p - facet.centre) < facet.radius * 0.92f
+                                    : Inside(facet.points, facet.centre, p, 0.4f);
+            if (inside) run.push_back(p);
+            if ((!inside || &p == &vein.back()) && run.size() > 1) svg_.Polyline(run, ink);
+            if (!inside) run.clear();
+        }
+    }
+}
+
+void CrystalPainter::DrawFlecks(const Facet& facet) {
+    // Grains of another mineral scattered through the stone, as pyrite flecks lapis.
+    const float area = facet.radius * facet.radius;
+    const float chance = random_.Next();
+    const int count = std::min(8, static_cast<int>(area / 25 + chance));
+    const RgbColor fleck = ColorAt(2);
+    for (int i = 0; i < count; ++i) {
+        const Vector2 at = PointIn(facet);
+        const float r = random_.Range(0.6f, 1.3f);
+        svg_.Circle(at, r, SvgPaint::Fill(fleck.Lighter(0.2f), 0.95f));
     }
 }
 

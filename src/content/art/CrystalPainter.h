@@ -19,10 +19,21 @@ namespace content {
 // "vitreous"; colours that do not parse are skipped, and with none left the crystal is grey.
 // Features the mineral's page names are laid on last: striations, opal's play of colour,
 // the schiller flash of feldspars, a cat's-eye band, the peacock tarnish of copper ores, the
-// stepped faces of hopper crystals and the curved ribs of a conchoidal fracture.
+// stepped faces of hopper crystals, the curved ribs of a conchoidal fracture, veins of the
+// second colour and flecks of the third.
 class CrystalPainter {
 public:
-    enum class Feature { Striated, PlayOfColour, Schiller, Chatoyant, Tarnish, Hopper, Conchoidal };
+    enum class Feature {
+        Striated,
+        PlayOfColour,
+        Schiller,
+        Chatoyant,
+        Tarnish,
+        Hopper,
+        Conchoidal,
+        Veined,
+        Flecked
+    };
 
     CrystalPainter(std::string_view key, const MineralLook& look);
 
@@ -84,6 +95,8 @@ private:
                    const std::vector<SvgStop>& stops);
     void DrawHopper(const Facet& facet);
     void DrawConchoidal(const Facet& facet);
+    void DrawVeins(const Facet& facet);
+    void DrawFlecks(const Facet& facet);
     // A random point inside the facet.
     engine::Vector2 PointIn(const Facet& facet);
     bool Has(Feature feature) const;
@@ -96,7 +109,8 @@ private:
     const Style& style_;
     std::vector<RgbColor> colors_;
     std::vector<Feature> features_;
-    std::map<Feature, std::string> flashes_; // gradient paint of each flash feature
+    std::map<Feature, std::string> flashes_;          // gradient paint of each flash feature
+    std::vector<std::vector<engine::Vector2>> veins_; // across the whole drawing, in pixels
     CrystalModel model_;
     SvgWriter svg_;
     float scale_ = 1;
