@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/util/Log.h"
+#include "game/Tag.h"
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/discovery/Achievements.h"
 #include "game/discovery/DiscoveryPanelController.h"
@@ -172,7 +173,7 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
     engine::SceneObject& screenObject =
         Stretched(scene, "AchievementsScreen", world.OverlayCanvas());
     Fill(screenObject, style::kBackground);
-    screenObject.SetTag("UIPanelAndButtons");
+    screenObject.SetTag(game::Tag::UIPanelAndButtons);
     screenObject.AddComponent<engine::BoxCollider2D>().size = {4000, 4000};
     achievementsScreen = &screenObject.AddComponent<services::AchievementsScreen>();
     services::AchievementsScreen& screen = *achievementsScreen;

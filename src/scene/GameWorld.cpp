@@ -3,6 +3,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Canvas.h"
+#include "game/Layer.h"
 #include "game/catalogue/SaveControl.h"
 #include "game/hints/AdsTimeControl.h"
 
@@ -28,8 +29,8 @@ GameWorld::GameWorld(engine::Scene& scene, content::Catalogue& catalogue, Device
     // The game manager is the first root: the element list on it restores progress before any
     // other component is created.
     BuildProgress();
-    mainCanvas_ = &MakeCanvas(scene, "Canvas", "Background", 0);
-    overlayCanvas_ = &MakeCanvas(scene, "OverlayCanvas", "Overlay", 0);
+    mainCanvas_ = &MakeCanvas(scene, "Canvas", game::Layer::Background, 0);
+    overlayCanvas_ = &MakeCanvas(scene, "OverlayCanvas", game::Layer::Overlay, 0);
 
     workplace.Build(*this);
     lists.Build(*this);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Tag.h"
 #include "game/discovery/DiscoveryPanelController.h"
 #include "game/hints/AdsManager.h"
 #include "game/hints/AdsTimeControl.h"
@@ -181,7 +182,7 @@ void HintsScene::BuildNotification(GameWorld& world) {
     top.EnsureRect().pivot = {0.5f, 0.5f};
     top.SetAnchoredPosition({0, -50});
     Fill(top, style::kPanelRaised, style::kCornerRadius);
-    top.SetTag(game::Notification::kAreaTag);
+    top.SetTag(game::Tag::Notification);
     top.AddComponent<engine::BoxCollider2D>().size = {560, 100};
     notification->topPanel = &top;
     notification->title = &MakeLabel(scene, "Title", top, kStretch, {}, {-40, 0}, "",
@@ -192,7 +193,7 @@ void HintsScene::BuildNotification(GameWorld& world) {
     engine::SceneObject& down =
         Anchored(scene, "DownPanel", *notificationObject, kStretch, {0, -55}, {0, -110});
     Fill(down, style::kPanel, style::kCornerRadius);
-    down.SetTag(game::Notification::kAreaTag);
+    down.SetTag(game::Tag::Notification);
     down.AddComponent<engine::BoxCollider2D>().size = {560, 250};
     notification->downPanel = &down;
     notification->description =

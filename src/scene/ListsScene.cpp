@@ -12,6 +12,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Tag.h"
 #include "game/catalogue/ItemInfo.h"
 #include "game/lists/ElementListControl.h"
 #include "game/lists/ElementPanelController.h"
@@ -72,7 +73,7 @@ void ListsScene::RegisterCellTemplate(engine::Scene& scene) {
         [](engine::Scene& s, engine::SceneObject* parent) -> engine::SceneObject& {
             engine::SceneObject& cell = s.CreateObject("Cell", parent);
             cell.EnsureRect().sizeDelta = kCellSize;
-            cell.SetTag("ListItem");
+            cell.SetTag(game::Tag::ListItem);
             Fill(cell, style::kCell, 14);
             auto& info = cell.AddComponent<game::ItemInfo>();
             cell.AddComponent<engine::BoxCollider2D>().size = kCellSize;
@@ -123,7 +124,7 @@ Column BuildColumn(engine::Scene& scene, engine::SceneObject& canvas, const std:
     rootRect.sizeDelta = {kColumnWidth - kGap / 2, -(style::kBarHeight + 2 * kGap)};
     Fill(root, style::kPanel, style::kCornerRadius);
     // A drop anywhere on the column, cells or not, throws a work object away.
-    root.SetTag("UIPanelAndButtons");
+    root.SetTag(game::Tag::UIPanelAndButtons);
     auto& collider = root.AddComponent<engine::BoxCollider2D>();
     collider.size = {kColumnWidth, kColliderHeight};
     collider.offset = {outward * kColumnWidth / 2, -kColliderHeight / 2};
@@ -235,7 +236,7 @@ void ListsScene::BuildFooter(GameWorld& world) {
     engine::SceneObject& footer = Placed(scene, "WorkAreaFooter", world.MainCanvas(), {0.5f, 0},
                                          {0, 0}, kFooterSize, {0.5f, 0});
     // Not work area: a drop here throws away, as on the lists.
-    footer.SetTag("UIPanelAndButtons");
+    footer.SetTag(game::Tag::UIPanelAndButtons);
     auto& footerCollider = footer.AddComponent<engine::BoxCollider2D>();
     footerCollider.size = kFooterSize;
     footerCollider.offset = {0, kFooterSize.y / 2}; // the footer hangs from its bottom edge
@@ -283,7 +284,7 @@ void ListsScene::BuildFooter(GameWorld& world) {
                          {0, game::GiftButtonAnimation::kParkedY}, {112, 112});
     engine::Image& face = Fill(*giftButton, style::kHighlight, 56);
     face.color.a = 0.22f;
-    giftButton->SetTag("UIPanelAndButtons");
+    giftButton->SetTag(game::Tag::UIPanelAndButtons);
     giftButton->AddComponent<engine::BoxCollider2D>().size = {112, 112};
     giftButton->AddComponent<game::MatchColliderSize>();
     engine::Button& press = Pressable(*giftButton);
@@ -327,7 +328,7 @@ void ListsScene::BuildNewElementsPanel(GameWorld& world) {
 
     newElementsBackdrop = &Stretched(scene, "NewElementsBackdrop", overlay);
     Fill(*newElementsBackdrop, style::kShade);
-    newElementsBackdrop->SetTag("UIPanelAndButtons");
+    newElementsBackdrop->SetTag(game::Tag::UIPanelAndButtons);
     newElementsBackdrop->AddComponent<engine::BoxCollider2D>().size = {
         engine::Camera::kReferenceSize.x, kColliderHeight};
     newElementsBackdrop->SetActive(false);
@@ -361,7 +362,7 @@ void ListsScene::BuildNewElementsPanel(GameWorld& world) {
             engine::SceneObject& slot = scene.CreateObject("Slot" + std::to_string(i), &part);
             slot.EnsureRect().sizeDelta = {130, 130};
             Fill(slot, {1, 1, 1, 1}, 0, false).preserveAspect = true;
-            slot.SetTag("UIPanelAndButtons");
+            slot.SetTag(game::Tag::UIPanelAndButtons);
             slot.AddComponent<engine::BoxCollider2D>();
             slot.AddComponent<game::MatchColliderSizeForFlexibleGridChild>();
             engine::SceneObject& name =

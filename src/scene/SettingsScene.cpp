@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/util/Log.h"
+#include "game/Tag.h"
 #include "game/catalogue/SaveControl.h"
 #include "game/shell/ButtonGroup.h"
 #include "game/shell/ButtonsControl.h"
@@ -274,7 +275,7 @@ void SettingsScene::BuildOpeningScreen(GameWorld& world) {
     openingScreen = &Stretched(scene, "OpeningScreen", world.OverlayCanvas());
     Fill(*openingScreen, style::kBackground); // covers the game and takes its presses
     // ... and the touch input's too: nothing under it takes a touch until it is gone.
-    openingScreen->SetTag("UIPanelAndButtons");
+    openingScreen->SetTag(game::Tag::UIPanelAndButtons);
     openingScreen->AddComponent<engine::BoxCollider2D>().size = {4000, 4000};
 
     engine::SceneObject& opening = Stretched(scene, "Opening", *openingScreen);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/util/Log.h"
+#include "game/Tag.h"
 #include "game/discovery/DiscoveryPanelController.h"
 #include "game/lists/ElementPanelController.h"
 #include "game/search/SableInputField.h"
@@ -140,7 +141,7 @@ void SidePanelsScene::Build(GameWorld& world) {
         rect.anchoredPosition = {0, -style::kBarHeight};
         rect.sizeDelta = {0, 3000}; // past the bottom of the tallest screen
         Fill(*panelCollider, style::kShade);
-        panelCollider->SetTag("UIPanelAndButtons");
+        panelCollider->SetTag(game::Tag::UIPanelAndButtons);
         auto& box = panelCollider->AddComponent<engine::BoxCollider2D>();
         box.size = {4000, 3000};
         box.offset = {0, -1500};

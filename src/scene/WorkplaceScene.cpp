@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/rect_utility.h"
+#include "game/Layer.h"
+#include "game/Tag.h"
 #include "game/catalogue/ItemDisplay.h"
 #include "game/shell/behaviours/AnimationAutoDestroy.h"
 #include "game/shell/behaviours/FixCode.h"
@@ -81,10 +83,10 @@ void WorkplaceScene::RegisterTemplates(engine::Scene& scene) {
         [](engine::Scene& s, engine::SceneObject* parent) -> engine::SceneObject& {
             engine::SceneObject& object =
                 Centred(s, "WorkObject", parent, {}, {kWorkObjectSize, kWorkObjectSize});
-            object.SetTag("WorkItem");
+            object.SetTag(game::Tag::WorkItem);
             object.AddComponent<engine::BoxCollider2D>().size = {kWorkObjectSize, kWorkObjectSize};
             auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-            renderer.sortingLayer = "WorkItem";
+            renderer.sortingLayer = game::Layer::WorkItem;
             object.AddComponent<game::ItemDisplay>();
             object.AddComponent<game::FixCode>().openingTime = 0.7f;
             // Above every work object, below the one being dragged.
@@ -92,7 +94,7 @@ void WorkplaceScene::RegisterTemplates(engine::Scene& scene) {
                 Centred(s, "Highlight", &object, {}, {kWorkObjectSize + 40, kWorkObjectSize + 40});
             auto& ring = highlight.AddComponent<engine::SpriteRenderer>();
             ring.sprite = HighlightRing();
-            ring.sortingLayer = "Default";
+            ring.sortingLayer = game::Layer::Default;
             ring.sortingOrder = 0;
             ring.SetEnabled(false);
             return object;
@@ -103,7 +105,7 @@ void WorkplaceScene::RegisterTemplates(engine::Scene& scene) {
         [](engine::Scene& s, engine::SceneObject* parent) -> engine::SceneObject& {
             engine::SceneObject& object = Centred(s, "GuideObject", parent, {}, {84, 84});
             auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-            renderer.sortingLayer = "Default";
+            renderer.sortingLayer = game::Layer::Default;
             renderer.sortingOrder = 5;
             renderer.color = {1, 1, 1, 0.9f};
             object.AddComponent<game::ItemDisplay>();
@@ -124,7 +126,7 @@ void WorkplaceScene::RegisterTemplates(engine::Scene& scene) {
             engine::SceneObject& object = s.CreateObject("MergeEffect", parent);
             auto& renderer = object.AddComponent<engine::SpriteRenderer>();
             renderer.sprite = content::MergeEffect(1.6f);
-            renderer.sortingLayer = "Default";
+            renderer.sortingLayer = game::Layer::Default;
             renderer.sortingOrder = 4;
             // Scaled by 120 where it is made: the burst swells past that and fades to nothing.
             auto& animation = object.AddComponent<engine::AnimationStates>();
@@ -187,7 +189,7 @@ void WorkplaceScene::Build(GameWorld& world) {
     frameImage.cornerRadius = style::kCornerRadius;
     frameImage.raycastTarget = false;
     // Taller than any screen: the bar and the footer, later in the hierarchy, lie over it.
-    workAreaFrame->SetTag("WorkPlace");
+    workAreaFrame->SetTag(game::Tag::WorkPlace);
     workAreaFrame->AddComponent<engine::BoxCollider2D>().size = {kWorkAreaWidth, kColliderHeight};
 
     // The parent of every work object: a point pinned below the free area's top-left corner,
@@ -203,7 +205,7 @@ void WorkplaceScene::Build(GameWorld& world) {
     barRect.sizeDelta = {0, style::kBarHeight};
     auto& barImage = gameButtons->AddComponent<engine::Image>();
     barImage.color = style::kPanel;
-    gameButtons->SetTag("UIPanelAndButtons");
+    gameButtons->SetTag(game::Tag::UIPanelAndButtons);
     auto& barCollider = gameButtons->AddComponent<engine::BoxCollider2D>();
     // Reaches above the bar too, so nothing past the top of the screen counts as work area.
     barCollider.size = {engine::Camera::kReferenceSize.x, style::kBarHeight + 400};
@@ -253,7 +255,7 @@ void WorkplaceScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
 
     nlohmann::json objects = nlohmann::json::array();
     for (const engine::SceneObject* child : workArea->Children()) {
-        if (!child->CompareTag("WorkItem") || child->IsDestroyPending()) continue;
+        if (!child->CompareTag(game::Tag::WorkItem) || child->IsDestroyPending()) continue;
         const auto* display = child->GetComponent<game::ItemDisplay>();
         const auto* renderer = child->GetComponent<engine::SpriteRenderer>();
         const engine::SceneObject* ring = child->Child(0);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Tag.h"
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/discovery/Achievements.h"
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
@@ -54,7 +55,7 @@ void DiscoveryPanelController::OnFrame() {
     engine::Scene& scene = GetScene();
     if (scene.input.TouchCount() < 1) return;
     engine::BoxCollider2D* hit = engine::PointQueryScreen(scene, scene.input.GetTouch(0).position);
-    if (!hit || !hit->Object().CompareTag("UIPanelAndButtons")) return;
+    if (!hit || !hit->Object().CompareTag(game::Tag::UIPanelAndButtons)) return;
     StartClosing();
 }
 

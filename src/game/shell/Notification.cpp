@@ -7,6 +7,7 @@
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Tag.h"
 
 #include <algorithm>
 #include <cassert>
@@ -60,7 +61,7 @@ void Notification::OnFrame() {
     const engine::Touch& touch = input.GetTouch(0);
     if (touch.phase != engine::TouchPhase::Began) return;
     const engine::BoxCollider2D* hit = engine::PointQueryScreen(GetScene(), touch.position);
-    if (!hit || !hit->Object().CompareTag(kAreaTag)) Object().SetActive(false);
+    if (!hit || !hit->Object().CompareTag(Tag::Notification)) Object().SetActive(false);
 }
 
 void Notification::SetBoxCollider(engine::SceneObject& rect) {

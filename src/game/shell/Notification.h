@@ -24,7 +24,6 @@ namespace game {
 // the layout changed.
 class Notification : public engine::Component {
 public:
-    static constexpr const char* kAreaTag = "Notification";
     static constexpr const char* kStartState = "start";
 
     engine::TextLabel* title = nullptr;

@@ -7,6 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/rect_utility.h"
+#include "game/Layer.h"
+#include "game/Tag.h"
 #include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/ItemDisplay.h"
 #include "game/catalogue/ItemInfo.h"
@@ -22,12 +24,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kListItemTag = "ListItem";
-constexpr const char* kWorkItemTag = "WorkItem";
-constexpr const char* kWorkPlaceTag = "WorkPlace";
-constexpr const char* kPanelTag = "UIPanelAndButtons";
-constexpr const char* kWorkItemLayer = "WorkItem";
-constexpr const char* kDraggedLayer = "Default";
 constexpr int kDraggedOrder = 10;
 
 engine::SpriteRenderer* RendererOf(engine::SceneObject& object) {
@@ -74,7 +70,7 @@ void UserInterface::TouchBegan() {
     engine::ObjectRef<engine::SceneObject>* slot = nullptr;
     engine::SceneObject* touched = hit ? &hit->Object() : nullptr;
 
-    if (touched && touched->CompareTag(kListItemTag)) {
+    if (touched && touched->CompareTag(Tag::ListItem)) {
         isOnlyTouch = true;
         isDragFromList = true;
         draggedObject = touched;
@@ -93,7 +89,7 @@ void UserInterface::TouchBegan() {
             view->SetEnabled(false);
         }
         slot = &doubleTapObjectForCreate;
-    } else if (touched && touched->CompareTag(kWorkItemTag)) {
+    } else if (touched && touched->CompareTag(Tag::WorkItem)) {
         isOnlyTouch = true;
         isDragFromWork = true;
         draggedObject = touched;
@@ -105,7 +101,7 @@ void UserInterface::TouchBegan() {
         if (engine::SpriteRenderer* renderer = RendererOf(*touched)) {
             lifted_.layer = renderer->sortingLayer;
             lifted_.order = renderer->sortingOrder;
-            renderer->sortingLayer = kDraggedLayer;
+            renderer->sortingLayer = Layer::Default;
             renderer->sortingOrder = kDraggedOrder;
         }
         const ItemDisplay* display = touched->GetComponent<ItemDisplay>();
@@ -151,7 +147,7 @@ void UserInterface::DragBegan() {
     }
 
     engine::BoxCollider2D* hit = RaycastAtTouchPoint();
-    if (hit && hit->Object().CompareTag(kWorkItemTag)) {
+    if (hit && hit->Object().CompareTag(Tag::WorkItem)) {
         if (!isDragFromList && !isDragFromWork) return;
         engine::SceneObject* under = &hit->Object();
         if (highlightedObject.Get() == under) return;
@@ -207,7 +203,7 @@ void UserInterface::TouchEnd() {
         } else if (fromWork) {
             throwAway();
         }
-    } else if (isDrag && under->CompareTag(kWorkPlaceTag)) {
+    } else if (isDrag && under->CompareTag(Tag::WorkPlace)) {
         if (isDragFromList) {
             PlaceNewFromList();
             if (soundOn) sfxManager->DragEndSound();
@@ -215,9 +211,10 @@ void UserInterface::TouchEnd() {
             Restore(*dragged);
             if (soundOn) sfxManager->DragEndSound();
         }
-    } else if (isDrag && (under->CompareTag(kListItemTag) || under->CompareTag(kPanelTag))) {
+    } else if (isDrag &&
+               (under->CompareTag(Tag::ListItem) || under->CompareTag(Tag::UIPanelAndButtons))) {
         if (fromWork) throwAway();
-    } else if (isDrag && under->CompareTag(kWorkItemTag)) {
+    } else if (isDrag && under->CompareTag(Tag::WorkItem)) {
         if (isDragFromList) {
             merge1Object = PlaceNewFromList();
             merge2Object = under;
@@ -232,14 +229,14 @@ void UserInterface::TouchEnd() {
             merge2Object = under;
             MergeOperation.Raise(*this);
         }
-    } else if (!isDrag && under->CompareTag(kWorkItemTag)) {
+    } else if (!isDrag && under->CompareTag(Tag::WorkItem)) {
         if (fromWork) {
             Restore(*dragged);
             if (soundOn) sfxManager->DragEndSound();
         }
     }
 
-    if (dragged && !destroyed && !scaledBack && under && dragged->CompareTag(kWorkItemTag))
+    if (dragged && !destroyed && !scaledBack && under && dragged->CompareTag(Tag::WorkItem))
         GetScene().tweens.Scale(*dragged, {1, 1, 0}, 0.2f);
     ForgetTouch();
 }
@@ -315,7 +312,7 @@ void UserInterface::DoubleTapAction() {
         NewPosCreate(&copy);
         copy.SetLocalPosition({newPos.x, newPos.y, 0});
         if (engine::SpriteRenderer* renderer = RendererOf(copy)) {
-            renderer->sortingLayer = kWorkItemLayer;
+            renderer->sortingLayer = Layer::WorkItem;
             renderer->sortingOrder = orderCount++;
         }
     }
@@ -327,7 +324,7 @@ void UserInterface::DoubleTapAction() {
         const int y = random.Range(-30, 30);
         created.SetLocalPosition({static_cast<float>(x), static_cast<float>(y + 10), 0});
         if (engine::SpriteRenderer* renderer = RendererOf(created)) {
-            renderer->sortingLayer = kWorkItemLayer;
+            renderer->sortingLayer = Layer::WorkItem;
             renderer->sortingOrder = orderCount++;
         }
         created.SetParent(workPlace, true);
@@ -349,7 +346,7 @@ void UserInterface::CreateWorkObject(const Item* fusionItem) {
     PlaceAtTouchPoint(created);
     engine::SpriteRenderer* renderer = RendererOf(created);
     if (renderer) {
-        renderer->sortingLayer = kWorkItemLayer;
+        renderer->sortingLayer = Layer::WorkItem;
         renderer->sortingOrder = orderCount++;
     }
     created.SetParent(workPlace, true);
@@ -433,7 +430,7 @@ engine::SceneObject* UserInterface::PlaceNewFromList() {
 
 void UserInterface::Restore(engine::SceneObject& workObject) {
     if (engine::SpriteRenderer* renderer = RendererOf(workObject)) {
-        renderer->sortingLayer = kWorkItemLayer;
+        renderer->sortingLayer = Layer::WorkItem;
         renderer->sortingOrder = orderCount++;
     }
     if (auto* collider = workObject.GetComponent<engine::BoxCollider2D>())

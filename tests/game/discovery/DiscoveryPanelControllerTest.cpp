@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Tag.h"
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/discovery/Achievements.h"
 #include "game/discovery/DiscoveryPanelController.h"
@@ -36,7 +37,7 @@ protected:
         }
         // The backdrop, tagged as the game tags it, and an untagged collider over part of it.
         backdrop = &Box("Backdrop", nullptr, {720, 1280});
-        backdrop->SetTag("UIPanelAndButtons");
+        backdrop->SetTag(game::Tag::UIPanelAndButtons);
         backdrop->AddComponent<engine::BoxCollider2D>().size = {720, 1280};
         backdrop->SetActive(false);
         SceneObject& other = Box("Other", nullptr, {100, 100}, {250, 500});

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Layer.h"
+#include "game/Tag.h"
 #include "game/shell/Notification.h"
 
 namespace testing {
@@ -20,7 +22,7 @@ struct TestDialog {
     explicit TestDialog(engine::Scene& scene) {
         canvas = &scene.CreateObject("Canvas");
         canvas->EnsureRect();
-        canvas->AddComponent<engine::Canvas>().sortingLayer = "Overlay";
+        canvas->AddComponent<engine::Canvas>().sortingLayer = game::Layer::Overlay;
         dialog = &Rect(scene, "Notification", canvas, {0, 0}, {400, 300});
         notification = &dialog->AddComponent<game::Notification>();
         engine::SceneObject& top = Area(scene, "TopPanel", {0, 100}, {400, 100});
@@ -53,7 +55,7 @@ struct TestDialog {
         engine::SceneObject& area = Rect(scene, name, dialog, position, size);
         area.AddComponent<engine::Image>();
         area.AddComponent<engine::BoxCollider2D>().size = size;
-        area.SetTag(game::Notification::kAreaTag);
+        area.SetTag(game::Tag::Notification);
         return area;
     }
     static engine::Button& Button(engine::Scene& scene, const std::string& name,

@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "game/Tag.h"
 #include "game/hints/TestDialog.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ protected:
         // Another tagged collider far from the dialog.
         other = &testing::TestDialog::Rect(*scene, "Other", ui->canvas, {0, -450}, {200, 100});
         other->AddComponent<engine::BoxCollider2D>().size = {200, 100};
-        other->SetTag("UIPanelAndButtons");
+        other->SetTag(game::Tag::UIPanelAndButtons);
         events.AddListener([this](const std::string& type, const nlohmann::json& fields) {
             if (type == "notification") shown.push_back(fields);
         });

@@ -1,4 +1,5 @@
 #include "WorkplaceFixture.h"
+#include "game/Tag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +135,7 @@ TEST_F(MergeControlTest, AKnownMineralRaisesAGuideAndKeepsBoth) {
         ASSERT_EQ(GuideCount(), 1u);
         engine::SceneObject* guide = nullptr;
         scene->ForEachObject([&](engine::SceneObject& o) {
-            if (o.Name() == "Quartz" && !o.CompareTag("WorkItem")) guide = &o;
+            if (o.Name() == "Quartz" && !o.CompareTag(game::Tag::WorkItem)) guide = &o;
         });
         ASSERT_NE(guide, nullptr);
         EXPECT_EQ(guide->Parent(), workArea);

@@ -1,5 +1,6 @@
 #include "WorkplaceFixture.h"
 
+#include "game/Layer.h"
 #include "game/workplace/MouseData.h"
 
 #include <cmath>
@@ -163,7 +164,7 @@ TEST_F(UserInterfaceTest, ReleaseOutcomes) {
         if (c.from == From::WorkObject && sourceAlive) {
             Frames(15); // the scale settles back
             // Restored on top of everything placed before.
-            EXPECT_EQ(RendererOf(&sourceObject).sortingLayer, "WorkItem");
+            EXPECT_EQ(RendererOf(&sourceObject).sortingLayer, game::Layer::WorkItem);
             EXPECT_EQ(RendererOf(&sourceObject).sortingOrder, orderBefore);
             EXPECT_TRUE(sourceObject.GetComponent<engine::BoxCollider2D>()->Enabled());
             EXPECT_NEAR(sourceObject.LocalScale().x, 1, 1e-4);
@@ -174,7 +175,7 @@ TEST_F(UserInterfaceTest, ReleaseOutcomes) {
             EXPECT_EQ(made->Name(), "Oxygen");
             EXPECT_NEAR(made->WorldPosition().x, to.x, 0.01);
             EXPECT_NEAR(made->WorldPosition().y, to.y, 0.01);
-            EXPECT_EQ(RendererOf(made).sortingLayer, "WorkItem");
+            EXPECT_EQ(RendererOf(made).sortingLayer, game::Layer::WorkItem);
         }
     }
 }
@@ -185,7 +186,7 @@ TEST_F(UserInterfaceTest, DraggingLiftsTheObjectAndHighlightsWhatLiesUnder) {
     engine::SceneObject& dragged = Place(Element(1), {0, -300});
     Frames(1);
     Down({0, -300});
-    EXPECT_EQ(RendererOf(&dragged).sortingLayer, "Default");
+    EXPECT_EQ(RendererOf(&dragged).sortingLayer, game::Layer::Default);
     EXPECT_EQ(RendererOf(&dragged).sortingOrder, 10);
     Frames(10); // the lift takes 0.15 s
     EXPECT_NEAR(dragged.LocalScale().x, 1.05, 1e-4);
@@ -273,7 +274,7 @@ TEST_F(UserInterfaceTest, ACancelledTouchPutsEverythingBack) {
         EXPECT_TRUE(mergeRequests.empty());
         EXPECT_NEAR(source.WorldPosition().x, sourceAt.x, 0.01);
         EXPECT_NEAR(source.WorldPosition().y, sourceAt.y, 0.01);
-        EXPECT_EQ(RendererOf(&source).sortingLayer, "WorkItem");
+        EXPECT_EQ(RendererOf(&source).sortingLayer, game::Layer::WorkItem);
         EXPECT_EQ(RendererOf(&source).sortingOrder, order);
         EXPECT_EQ(input->orderCount, nextOrder);
         EXPECT_EQ(source.LocalScale(), scale);
@@ -291,7 +292,7 @@ TEST_F(UserInterfaceTest, ACancelledTouchPutsEverythingBack) {
         Tap(sourceAt);
         Frames(30);
         EXPECT_EQ(WorkObjects().size(), 2u);
-        EXPECT_EQ(RendererOf(&source).sortingLayer, "WorkItem");
+        EXPECT_EQ(RendererOf(&source).sortingLayer, game::Layer::WorkItem);
         EXPECT_TRUE(source.GetComponent<engine::BoxCollider2D>()->Enabled());
         EXPECT_EQ(cues, (Cues{"DragStartSound", "DragStartSound", "DragEndSound"}));
     }
@@ -439,7 +440,7 @@ TEST_F(UserInterfaceTest, DuplicatePlacement) {
         engine::SceneObject* copy = objects[0] == &source ? objects[1] : objects[0];
         EXPECT_NEAR(copy->LocalPosition().x, c.copy.x, 0.01);
         EXPECT_NEAR(copy->LocalPosition().y, c.copy.y, 0.01);
-        EXPECT_EQ(RendererOf(copy).sortingLayer, "WorkItem");
+        EXPECT_EQ(RendererOf(copy).sortingLayer, game::Layer::WorkItem);
     }
 }
 
@@ -499,7 +500,7 @@ TEST_F(UserInterfaceTest, ASecondFingerEndsTheTouch) {
     scene->input.Feed({engine::PointerEvent::Kind::Down, 1, Screen({200, 0})});
     Frames(1);
     EXPECT_FALSE(input->draggedObject);
-    EXPECT_EQ(RendererOf(&dragged).sortingLayer, "WorkItem");
+    EXPECT_EQ(RendererOf(&dragged).sortingLayer, game::Layer::WorkItem);
     EXPECT_NEAR(dragged.WorldPosition().x, 30, 0.01);
     Up();
     Up(1);

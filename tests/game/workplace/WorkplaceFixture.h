@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/Tag.h"
 #include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/ItemDisplay.h"
 #include "game/catalogue/ItemInfo.h"
@@ -70,7 +71,7 @@ protected:
 
         workArea = &scene->CreateObject("WorkArea", canvas);
         workArea->EnsureRect().sizeDelta = {260, 1280};
-        workArea->SetTag("WorkPlace");
+        workArea->SetTag(game::Tag::WorkPlace);
         workArea->AddComponent<engine::BoxCollider2D>().size = {260, 1280};
 
         list = &scene->CreateObject("List", canvas);
@@ -88,7 +89,7 @@ protected:
         panel = &scene->CreateObject("Panel", canvas);
         panel->EnsureRect().sizeDelta = {220, 1280};
         panel->SetLocalPosition({kPanelX, 0, 0});
-        panel->SetTag("UIPanelAndButtons");
+        panel->SetTag(game::Tag::UIPanelAndButtons);
         panel->AddComponent<engine::BoxCollider2D>().size = {220, 1280};
 
         bar = &scene->CreateObject("Bar", canvas);
@@ -218,7 +219,8 @@ protected:
     std::vector<engine::SceneObject*> WorkObjects() const {
         std::vector<engine::SceneObject*> found;
         for (engine::SceneObject* child : workArea->Children())
-            if (child->CompareTag("WorkItem") && !child->IsDestroyPending()) found.push_back(child);
+            if (child->CompareTag(game::Tag::WorkItem) && !child->IsDestroyPending())
+                found.push_back(child);
         return found;
     }
     static const game::Item* ItemOf(const engine::SceneObject* object) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+
+namespace game {
+
+// The sorting layers the game draws on, back to front.
+struct Layer {
+    static constexpr const char* Background = "Background"; // the main canvas
+    static constexpr const char* WorkItem = "WorkItem";     // work objects at rest
+    static constexpr const char* Default = "Default";       // what a finger carries
+    static constexpr const char* Overlay = "Overlay";       // panels, dialogs, service screens
+    static constexpr std::array<const char*, 4> kBackToFront = {Background, WorkItem, Default,
+                                                                Overlay};
+};
+
+} // namespace game
