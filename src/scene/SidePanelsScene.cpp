@@ -17,6 +17,7 @@
 #include "game/shell/BackKeyControl.h"
 #include "game/shell/ButtonsControl.h"
 #include "game/shell/Notification.h"
+#include "game/shell/TutorialControl.h"
 #include "scene/DiscoveryScene.h"
 #include "scene/EncyclopediaScene.h"
 #include "scene/GameWorld.h"
@@ -210,6 +211,10 @@ void SidePanelsScene::LinkBackKey(GameWorld& world) {
                          if (adverts->card && adverts->card->closeButton)
                              adverts->card->closeButton->Click();
                      }});
+    // The tutorial lies over the panels; Back skips it, as its Skip does.
+    engine::SceneObject* tutorialPanel = world.settings.tutorialPanel;
+    game::TutorialControl* tutorial = world.settings.tutorialControl;
+    steps.push_back({"tutorial", [=] { return shown(tutorialPanel); }, [=] { tutorial->End(); }});
     engine::SceneObject* newElements = world.lists.newElementsPanel;
     game::ElementPanelController* newElementsControl = world.lists.elementPanelController;
     steps.push_back({"newElements", [=] { return shown(newElements); },

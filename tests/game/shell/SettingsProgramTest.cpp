@@ -101,6 +101,23 @@ TEST(SettingsProgramTest, AnyPageSkipsAndHowToPlayShowsTheTutorialAgainWithoutRe
     EXPECT_EQ(run.Events("tutorialFinished").size(), 1u);
 }
 
+TEST(SettingsProgramTest, BackSkipsTheTutorialAndThenClosesThePanelItWasShownOver) {
+    testing::ProgramRunner runner("settings-tutorial-back");
+    const auto run = runner.Run(Script("settings-tutorial-back.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["tutorial"]["shown"], false);
+    EXPECT_EQ(dumps[0]["tutorial"]["finished"], true);
+    EXPECT_EQ(dumps[0]["sidePanels"]["panelCollider"], false);
+    // Shown again, Back takes the tutorial away first, not the panel that holds the game below.
+    EXPECT_EQ(dumps[1]["tutorial"]["shown"], false);
+    EXPECT_EQ(dumps[1]["sidePanels"]["settings"], "open");
+    EXPECT_EQ(dumps[1]["sidePanels"]["panelCollider"], true);
+    EXPECT_EQ(dumps[2]["sidePanels"]["settings"], "closed");
+    EXPECT_EQ(run.Events("tutorialFinished").size(), 1u);
+}
+
 TEST(SettingsProgramTest, SwitchesPersistAndMusicComesBackFromSilence) {
     testing::ProgramRunner runner("settings-switches");
     const auto run = runner.Run(Script("settings-play.txt") + Script("settings-switches.txt"));
