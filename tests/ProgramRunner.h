@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace testing {
+namespace fixtures {
 
 // Runs the real `druse` program headless on a script in a fresh data folder and collects
 // what it prints.
@@ -134,4 +134,4 @@ private:
     std::optional<std::string> old_;
 };
 
-} // namespace testing
+} // namespace fixtures

@@ -13,15 +13,15 @@
 #include <memory>
 #include <string>
 
-namespace testing {
+namespace fixtures {
 
 // A bare scene on the headless platform pieces, with a fresh data folder per test.
-class SceneFixture : public Test {
+class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         dataDir = (std::filesystem::temp_directory_path() /
                    ("druse-test-" + std::to_string(::getpid()) + "-" +
-                    UnitTest::GetInstance()->current_test_info()->name()))
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                       .string();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
@@ -53,4 +53,4 @@ protected:
     std::unique_ptr<engine::Scene> scene;
 };
 
-} // namespace testing
+} // namespace fixtures

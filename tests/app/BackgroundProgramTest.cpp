@@ -7,7 +7,7 @@ namespace {
 // A phone may end an app in the background without a quit, so going there stores what a quit
 // would: the progress record and the advert allowance with the moment it was stored.
 TEST(BackgroundProgramTest, GoingToTheBackgroundStoresProgressAndTheAllowance) {
-    testing::ProgramRunner runner("background");
+    fixtures::ProgramRunner runner("background");
     const auto run = runner.Run("frames 5\ndump\npause\ndump\nresume\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();

@@ -14,7 +14,7 @@ int RunDruse(const std::string& args) {
 }
 
 TEST(ContactSheetTest, SavesOneCellForEveryItem) {
-    testing::ProgramRunner runner("contact-sheet");
+    fixtures::ProgramRunner runner("contact-sheet");
     const std::string path = runner.Folder() + "/sheet.png";
     ASSERT_EQ(RunDruse("--contact-sheet '" + path + "'"), 0);
     SDL_Surface* sheet = IMG_Load(path.c_str());
@@ -26,7 +26,7 @@ TEST(ContactSheetTest, SavesOneCellForEveryItem) {
 }
 
 TEST(ContactSheetTest, AFileThatCannotBeWrittenFails) {
-    testing::ProgramRunner runner("contact-sheet-bad");
+    fixtures::ProgramRunner runner("contact-sheet-bad");
     EXPECT_EQ(
         RunDruse("--contact-sheet '" + runner.Folder() + "/no/such/folder/sheet.png' 2>/dev/null"),
         1);

@@ -5,7 +5,7 @@
 namespace {
 
 TEST(ProgramTest, AScriptRunsEndToEndAndDumpsTheState) {
-    testing::ProgramRunner runner("end-to-end");
+    fixtures::ProgramRunner runner("end-to-end");
     const auto run = runner.Run("# a comment line\n"
                                 "frames 3\n"
                                 "dump start\n"
@@ -58,7 +58,7 @@ TEST(ProgramTest, BadScriptsStopWithAMessageNamingTheLine) {
         {"dump \"a b\"\n", "script line 1: dump label may hold only"},
     };
     for (const auto& c : cases) {
-        testing::ProgramRunner runner("bad");
+        fixtures::ProgramRunner runner("bad");
         const auto run = runner.Run(c.script);
         EXPECT_NE(run.status, 0) << c.script;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
@@ -66,7 +66,7 @@ TEST(ProgramTest, BadScriptsStopWithAMessageNamingTheLine) {
 }
 
 TEST(ProgramTest, EventLinesCarryTimeFrameAndType) {
-    testing::ProgramRunner runner("events");
+    fixtures::ProgramRunner runner("events");
     const auto run = runner.Run("frames 2\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     for (const auto& line : run.Json()) {

@@ -12,7 +12,7 @@ struct Waiter : engine::Component {};
 
 engine::Sequence OneFrame() { co_await engine::WaitFrame{}; }
 
-class FramePacerTest : public testing::SceneFixture {
+class FramePacerTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

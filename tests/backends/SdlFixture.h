@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-namespace testing {
+namespace fixtures {
 
 // SDL on its offscreen driver with the fonts gathered beside the program, and a software
 // renderer drawing into memory; the log is captured.
-class SdlFixture : public Test {
+class SdlFixture : public ::testing::Test {
 protected:
     struct Pixel {
         int r, g, b;
@@ -100,4 +100,4 @@ protected:
     std::unique_ptr<backends::OffscreenRenderer> renderer;
 };
 
-} // namespace testing
+} // namespace fixtures

@@ -33,7 +33,7 @@ std::shared_ptr<engine::Sprite> WhiteBox(engine::Vector2 size) {
 
 bool Near(int a, int b, int tolerance = 2) { return std::abs(a - b) <= tolerance; }
 
-class SdlRendererTest : public testing::SdlFixture {};
+class SdlRendererTest : public fixtures::SdlFixture {};
 
 TEST_F(SdlRendererTest, AWideScreenIsLetterboxedAndNothingSpillsIntoTheBars) {
     camera.SetScreen(1000, 1280); // 9:16 of it is 720 wide, from x = 140

@@ -8,7 +8,7 @@
 
 namespace {
 
-class TtfTextMeasurerTest : public testing::SdlFixture {};
+class TtfTextMeasurerTest : public fixtures::SdlFixture {};
 
 TEST_F(TtfTextMeasurerTest, WidthsGrowWithTheSizeAndTheWeight) {
     const backends::TtfTextMeasurer text(*fonts);

@@ -44,12 +44,12 @@ TEST_F(SdlAssetReaderTest, ReadsWholeFilesAndNamesWhereAFailedOneWasLookedFor) {
 
 TEST_F(SdlAssetReaderTest, TheProgramsAssetsAreTheOverrideElseTheFolderBesideIt) {
     {
-        testing::ScopedEnvironment override("DRUSE_ASSET_DIR", folder.string() + "//");
+        fixtures::ScopedEnvironment override("DRUSE_ASSET_DIR", folder.string() + "//");
         EXPECT_EQ(backends::SdlAssetReader::ForThisProgram("../share/druse/assets").Folder(),
                   folder.string());
     }
     // The test program's own folder has no assets beside it: the message says where it looked.
-    testing::ScopedEnvironment unset("DRUSE_ASSET_DIR", "");
+    fixtures::ScopedEnvironment unset("DRUSE_ASSET_DIR", "");
     const auto assets = backends::SdlAssetReader::ForThisProgram("../nowhere");
     std::string error;
     EXPECT_FALSE(assets.Read("advertising.json", &error));

@@ -24,7 +24,7 @@ private:
     std::string name_;
 };
 
-class SceneLifecycleTest : public testing::SceneFixture {
+class SceneLifecycleTest : public fixtures::SceneFixture {
 protected:
     std::vector<std::string> log;
     Recorder& Add(SceneObject& object, const std::string& name) {

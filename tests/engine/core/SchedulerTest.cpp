@@ -8,7 +8,7 @@ namespace {
 
 using engine::SceneObject;
 
-class SchedulerTest : public testing::SceneFixture {
+class SchedulerTest : public fixtures::SceneFixture {
 protected:
     struct Owner : engine::Component {};
     void SetUp() override {

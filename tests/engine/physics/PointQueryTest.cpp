@@ -12,7 +12,7 @@ namespace {
 using engine::BoxCollider2D;
 using engine::SceneObject;
 
-class PointQueryTest : public testing::SceneFixture {
+class PointQueryTest : public fixtures::SceneFixture {
 protected:
     SceneObject& Box(const std::string& name, SceneObject* parent, engine::Vector2 at = {}) {
         SceneObject& o = scene->CreateObject(name, parent);

@@ -38,7 +38,7 @@ TEST(EaseTest, CurvesAtKnownPoints) {
     }
 }
 
-class TweenTest : public testing::SceneFixture {
+class TweenTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

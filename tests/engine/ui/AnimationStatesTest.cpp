@@ -9,7 +9,7 @@ namespace {
 
 using engine::AnimatedProperty;
 
-class AnimationStatesTest : public testing::UiFixture {
+class AnimationStatesTest : public fixtures::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();

@@ -6,7 +6,7 @@
 
 namespace {
 
-class ButtonTest : public testing::UiFixture {
+class ButtonTest : public fixtures::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();

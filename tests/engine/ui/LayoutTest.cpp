@@ -15,7 +15,7 @@ namespace {
 using engine::SceneObject;
 using engine::Vector2;
 
-class LayoutTest : public testing::UiFixture {
+class LayoutTest : public fixtures::UiFixture {
 protected:
     // Children with centre pivots; what the layout gives them is read back as their top-left
     // corner measured from the parent's top-left, y downwards.

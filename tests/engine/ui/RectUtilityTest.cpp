@@ -15,7 +15,7 @@ struct AnchorCase {
     Rect world; // inside a 400 x 200 parent centred on the origin
 };
 
-class AnchorMaths : public testing::UiFixture, public testing::WithParamInterface<AnchorCase> {};
+class AnchorMaths : public fixtures::UiFixture, public testing::WithParamInterface<AnchorCase> {};
 
 TEST_P(AnchorMaths, PlacesTheRectangle) {
     const AnchorCase& c = GetParam();
@@ -96,7 +96,7 @@ struct ScaleCase {
     float scale;
 };
 
-class CanvasScale : public testing::UiFixture, public testing::WithParamInterface<ScaleCase> {};
+class CanvasScale : public fixtures::UiFixture, public testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(CanvasScale, FitsTheCanvasToTheScreen) {
     scene->camera.SetScreen(GetParam().width, GetParam().height);

@@ -22,7 +22,7 @@ struct TestCell : engine::ListCell {
 };
 
 // A 300 x 300 list at the centre; cells 100 x 50 from a template.
-class RecyclingListTest : public testing::UiFixture {
+class RecyclingListTest : public fixtures::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();

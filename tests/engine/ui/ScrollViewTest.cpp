@@ -10,7 +10,7 @@ namespace {
 using engine::SceneObject;
 
 // A 300 x 300 viewport at the centre over a content 1000 high, its top at the viewport's top.
-class ScrollViewTest : public testing::UiFixture {
+class ScrollViewTest : public fixtures::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();

@@ -13,7 +13,7 @@ using engine::SceneObject;
 
 // A 300 x 60 field at the centre; its label fills it at size 20, so character i starts at
 // x = -150 + 11 i.
-class TextFieldTest : public testing::UiFixture {
+class TextFieldTest : public fixtures::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();

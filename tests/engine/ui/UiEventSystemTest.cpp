@@ -43,7 +43,7 @@ struct Recorder : engine::Component, engine::UiEventHandler {
     bool presses_, drags_, selectable_;
 };
 
-class UiEventSystemTest : public testing::UiFixture {
+class UiEventSystemTest : public fixtures::UiFixture {
 protected:
     std::vector<std::string> log;
 };

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace testing {
+namespace fixtures {
 
 // A scene with one root canvas (720 x 1280 units, one pixel a unit, the origin at the screen's
 // centre) and a finger driven through the real input.
@@ -60,4 +60,4 @@ protected:
     engine::Vector2 pointer;
 };
 
-} // namespace testing
+} // namespace fixtures

@@ -5,7 +5,7 @@
 
 namespace {
 
-class ItemDisplayTest : public testing::SceneFixture {};
+class ItemDisplayTest : public fixtures::SceneFixture {};
 
 TEST_F(ItemDisplayTest, AWorkObjectTakesItsItemsPictureOnItsFirstFrame) {
     game::Item quartz;

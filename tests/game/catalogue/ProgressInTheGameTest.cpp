@@ -21,7 +21,7 @@ std::string Id(const nlohmann::json& file, size_t index) {
 }
 
 TEST(ProgressInTheGameTest, TheGameRestoresTheSavedProgressAtEveryStart) {
-    testing::ProgramRunner runner("progress");
+    fixtures::ProgramRunner runner("progress");
     const auto elements = CatalogueFile("elements.json");
     const auto minerals = CatalogueFile("minerals.json");
     const auto extras = CatalogueFile("extra_elements.json");
@@ -81,7 +81,7 @@ TEST(ProgressInTheGameTest, TheGameRestoresTheSavedProgressAtEveryStart) {
 }
 
 TEST(ProgressInTheGameTest, ABrokenCatalogueStopsTheGameWithItsMessage) {
-    testing::ProgramRunner runner("broken-catalogue");
+    fixtures::ProgramRunner runner("broken-catalogue");
     const std::filesystem::path assets = std::filesystem::path(runner.Folder()) / "assets";
     std::filesystem::create_directories(assets);
     std::filesystem::copy(std::string(DRUSE_SOURCE_ASSETS) + "/catalogue", assets / "catalogue");
@@ -90,7 +90,7 @@ TEST(ProgressInTheGameTest, ABrokenCatalogueStopsTheGameWithItsMessage) {
     std::ofstream(assets / "catalogue" / "minerals.json") << minerals.dump();
 
     const auto run = [&] {
-        testing::ScopedEnvironment brokenAssets("DRUSE_ASSET_DIR", assets.string());
+        fixtures::ScopedEnvironment brokenAssets("DRUSE_ASSET_DIR", assets.string());
         return runner.Run("frames 1\n", "");
     }();
     EXPECT_NE(run.status, 0);

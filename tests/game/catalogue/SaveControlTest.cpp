@@ -64,7 +64,7 @@ std::string FileOf(const Progress& p) {
     return file;
 }
 
-class SaveControlTest : public testing::SceneFixture {
+class SaveControlTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

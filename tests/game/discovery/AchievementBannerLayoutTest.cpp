@@ -13,7 +13,7 @@ bool Overlap(engine::Rect a, engine::Rect b) {
 }
 
 // The banner in the real game, on the screens the game is laid out for.
-class AchievementBannerLayoutTest : public testing::GameFixture {
+class AchievementBannerLayoutTest : public fixtures::GameFixture {
 protected:
     void StartOn(int width, int height) {
         session.reset();

@@ -12,7 +12,7 @@
 namespace {
 
 // The reporter over an offline game-services client, attached to this test's folder.
-class AchievementsTest : public testing::SceneFixture {
+class AchievementsTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

@@ -21,7 +21,7 @@ namespace {
 using engine::SceneObject;
 using game::Item;
 
-class DiscoveryPanelControllerTest : public testing::UiFixture {
+class DiscoveryPanelControllerTest : public fixtures::UiFixture {
 protected:
     // Enough minerals to reach the last counter threshold.
     static constexpr int kMinerals = 140;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using testing::Script;
+using fixtures::Script;
 
 std::vector<bool> Interactable(const nlohmann::json& dump) {
     std::vector<bool> states;
@@ -16,7 +16,7 @@ std::vector<bool> Interactable(const nlohmann::json& dump) {
     return states;
 }
 
-std::vector<std::string> InterstitialStarts(const testing::ProgramRun& run) {
+std::vector<std::string> InterstitialStarts(const fixtures::ProgramRun& run) {
     std::vector<std::string> starts;
     for (const auto& event : run.Events("ad"))
         if (event["callback"] == "start" && event["placement"] == "Interstitial_Android")
@@ -25,7 +25,7 @@ std::vector<std::string> InterstitialStarts(const testing::ProgramRun& run) {
 }
 
 TEST(DiscoveryProgramTest, APanelClosesOnItsBackdropOnlyOnceGrownAndGivesTheGameBack) {
-    testing::ProgramRunner runner("discovery-backdrop");
+    fixtures::ProgramRunner runner("discovery-backdrop");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("discovery-backdrop.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -57,7 +57,7 @@ TEST(DiscoveryProgramTest, APanelClosesOnItsBackdropOnlyOnceGrownAndGivesTheGame
 }
 
 TEST(DiscoveryProgramTest, ThePanelsButtonOpensTheMineralsPageInsideTheEncyclopedia) {
-    testing::ProgramRunner runner("discovery-button");
+    fixtures::ProgramRunner runner("discovery-button");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("discovery-button.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -92,7 +92,7 @@ TEST(DiscoveryProgramTest, ThePanelsButtonOpensTheMineralsPageInsideTheEncyclope
 }
 
 TEST(DiscoveryProgramTest, TheFifthDiscoveryReportsTheFirstAchievementOnce) {
-    testing::ProgramRunner runner("discovery-achievements");
+    fixtures::ProgramRunner runner("discovery-achievements");
     const auto run =
         runner.Run(Script("discovery-start.txt") + Script("discovery-achievements.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -107,7 +107,7 @@ TEST(DiscoveryProgramTest, TheFifthDiscoveryReportsTheFirstAchievementOnce) {
 }
 
 TEST(DiscoveryProgramTest, SignedOutTheSameDiscoveriesReportNothing) {
-    testing::ProgramRunner runner("discovery-signin-fail");
+    fixtures::ProgramRunner runner("discovery-signin-fail");
     const auto run = runner.Run("signin fail\n" + Script("discovery-start.txt") +
                                 Script("discovery-achievements.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -123,7 +123,7 @@ TEST(DiscoveryProgramTest, SignedOutTheSameDiscoveriesReportNothing) {
 }
 
 TEST(DiscoveryProgramTest, FinalMineralsAndUsedUpIngredientsSaySoAsTheyLeaveTheirLists) {
-    testing::ProgramRunner runner("discovery-final");
+    fixtures::ProgramRunner runner("discovery-final");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("discovery-final.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -162,7 +162,7 @@ TEST(DiscoveryProgramTest, FinalMineralsAndUsedUpIngredientsSaySoAsTheyLeaveThei
 }
 
 TEST(DiscoveryProgramTest, AnAchievementsBannerShowsOverTheBarWithoutTakingTouches) {
-    testing::ProgramRunner runner("discovery-banner");
+    fixtures::ProgramRunner runner("discovery-banner");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("discovery-banner.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();

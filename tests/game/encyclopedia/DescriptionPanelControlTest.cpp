@@ -64,7 +64,7 @@ TEST(DescriptionPanelFormulaTest, FormulaLineWithWaterAndAuthoredPrefix) {
 
 // A page built as the game builds it, over a small catalogue: A and B are elements;
 // M1 = A + B, M2 = M1 + A, M3 = B + M1, M4 = M1 + M1, M5 = A + A.
-class DescriptionPanelControlTest : public testing::UiFixture {
+class DescriptionPanelControlTest : public fixtures::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();

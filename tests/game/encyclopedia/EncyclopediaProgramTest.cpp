@@ -8,7 +8,7 @@
 
 namespace {
 
-using testing::Script;
+using fixtures::Script;
 
 // The anchored x of the object at `path` in a dump; NaN when it is not active.
 double AnchoredX(const nlohmann::json& dump, const std::string& path) {
@@ -17,7 +17,7 @@ double AnchoredX(const nlohmann::json& dump, const std::string& path) {
     return std::nan("");
 }
 
-size_t CueCount(const testing::ProgramRun& run, const std::string& cue) {
+size_t CueCount(const fixtures::ProgramRun& run, const std::string& cue) {
     size_t count = 0;
     for (const auto& event : run.Events("sound"))
         count += event["cue"] == cue;
@@ -25,7 +25,7 @@ size_t CueCount(const testing::ProgramRun& run, const std::string& cue) {
 }
 
 TEST(EncyclopediaProgramTest, DiscoveriesComeFirstAfterARestartAndOpenTheirPages) {
-    testing::ProgramRunner runner("encyclopedia-order");
+    fixtures::ProgramRunner runner("encyclopedia-order");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("encyclopedia-order.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -55,7 +55,7 @@ TEST(EncyclopediaProgramTest, DiscoveriesComeFirstAfterARestartAndOpenTheirPages
 }
 
 TEST(EncyclopediaProgramTest, ALockedCellOrStoneShakesAndSoundsQuietlyButStaysLocked) {
-    testing::ProgramRunner runner("encyclopedia-locked");
+    fixtures::ProgramRunner runner("encyclopedia-locked");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("encyclopedia-locked.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -82,7 +82,7 @@ TEST(EncyclopediaProgramTest, ALockedCellOrStoneShakesAndSoundsQuietlyButStaysLo
 }
 
 TEST(EncyclopediaProgramTest, SidePanelsSwitchDirectlyAndIgnorePressesDuringSlides) {
-    testing::ProgramRunner runner("sidepanels-switch");
+    fixtures::ProgramRunner runner("sidepanels-switch");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("sidepanels-switch.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -107,7 +107,7 @@ TEST(EncyclopediaProgramTest, SidePanelsSwitchDirectlyAndIgnorePressesDuringSlid
 }
 
 TEST(EncyclopediaProgramTest, HoldingAMineralOpensItsPageInsideTheEncyclopedia) {
-    testing::ProgramRunner runner("encyclopedia-hold");
+    fixtures::ProgramRunner runner("encyclopedia-hold");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("encyclopedia-hold.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -119,7 +119,7 @@ TEST(EncyclopediaProgramTest, HoldingAMineralOpensItsPageInsideTheEncyclopedia) 
 }
 
 TEST(EncyclopediaProgramTest, TheShowcaseStonesFollowDiscoveriesEachTimeItIsShown) {
-    testing::ProgramRunner runner("encyclopedia-showcase");
+    fixtures::ProgramRunner runner("encyclopedia-showcase");
     const auto run =
         runner.Run(Script("discovery-start.txt") + Script("encyclopedia-showcase.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -140,7 +140,7 @@ TEST(EncyclopediaProgramTest, TheShowcaseStonesFollowDiscoveriesEachTimeItIsShow
 // Back from a mineral's page the list is as the player left it: the search text, the rows it
 // found and the scroll position. Opened from the bar it starts afresh.
 TEST(EncyclopediaProgramTest, ReturningFromAPageKeepsThePlayersPlace) {
-    testing::ProgramRunner runner("encyclopedia-place");
+    fixtures::ProgramRunner runner("encyclopedia-place");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("encyclopedia-place.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();

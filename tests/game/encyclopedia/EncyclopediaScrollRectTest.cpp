@@ -32,7 +32,7 @@ using game::Item;
 
 // The encyclopedia list over twelve minerals, a column of cells 100 high in a 300-high view,
 // so cells are reused as it scrolls.
-class EncyclopediaScrollRectTest : public testing::UiFixture {
+class EncyclopediaScrollRectTest : public fixtures::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();

@@ -17,7 +17,7 @@ using game::AdsTimeControl;
 
 // The allowance on a panel that starts inactive, as the hints panel does; the clock is the
 // headless wall clock, which moves only when a test moves it.
-class AdsTimeControlTest : public testing::SceneFixture {
+class AdsTimeControlTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

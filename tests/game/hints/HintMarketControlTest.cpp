@@ -24,7 +24,7 @@ using game::Item;
 //                                  2 Glass = Silicon + Silicon
 //                                  3 Salt = Sodium + Chlorine
 //                                  4 Broken = Chlorine + (nothing)
-class HintMarketControlTest : public testing::SceneFixture {
+class HintMarketControlTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
@@ -39,7 +39,7 @@ protected:
         for (int i = 0; i < 5; ++i)
             unlockedElements.listSO.push_back(&elements.ItemList[i]);
 
-        dialog = std::make_unique<testing::TestDialog>(*scene);
+        dialog = std::make_unique<fixtures::TestDialog>(*scene);
         engine::SceneObject& advert = scene->CreateObject("Advert");
         service = &advert.AddComponent<services::OfflineAdvertisingService>();
         service->loadingSeconds = 0;
@@ -105,7 +105,7 @@ protected:
     game::ItemDataBase minerals;
     game::UnlockedItemList unlockedElements;
     game::UnlockedItemList unlockedMinerals;
-    std::unique_ptr<testing::TestDialog> dialog;
+    std::unique_ptr<fixtures::TestDialog> dialog;
     services::OfflineAdvertisingService* service = nullptr;
     game::SaveControl* save = nullptr;
     game::AdsManager* ads = nullptr;

@@ -7,10 +7,10 @@
 
 namespace {
 
-using testing::Script;
+using fixtures::Script;
 
 // The finishes the advertising bridge heard, as "placement result".
-std::vector<std::string> Finishes(const testing::ProgramRun& run) {
+std::vector<std::string> Finishes(const fixtures::ProgramRun& run) {
     std::vector<std::string> finishes;
     for (const auto& event : run.Events("ad"))
         if (event["callback"] == "finish")
@@ -27,7 +27,7 @@ nlohmann::json TextAt(const nlohmann::json& dump, const std::string& path) {
 }
 
 TEST(HintsProgramTest, AWatchedHintAwardsTheFirstMakeableMineralAndSavesIt) {
-    testing::ProgramRunner runner("hints-award");
+    fixtures::ProgramRunner runner("hints-award");
     const auto run = runner.Run(Script("hints-start.txt") + Script("hints-award.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -59,7 +59,7 @@ TEST(HintsProgramTest, AWatchedHintAwardsTheFirstMakeableMineralAndSavesIt) {
 }
 
 TEST(HintsProgramTest, TheMessagesForAnUnreadyServiceAFailedAdvertAndAnEmptyAllowance) {
-    testing::ProgramRunner runner("hints-messages");
+    fixtures::ProgramRunner runner("hints-messages");
     const auto run = runner.Run(Script("hints-start.txt") + Script("hints-messages.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -116,7 +116,7 @@ TEST(HintsProgramTest, WhenNothingIsLeftToMakeNoAdvertShowsAndTheGiftIsPointedTo
     }
     script += "click Canvas/ButtonBar/HintsButton\nwait 0.6\ndump\n"
               "click OverlayCanvas/HintsPanel/HintContent/HintButton\nwait 0.3\ndump\n";
-    testing::ProgramRunner runner("hints-exhausted");
+    fixtures::ProgramRunner runner("hints-exhausted");
     const auto run = runner.Run(script);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -138,7 +138,7 @@ TEST(HintsProgramTest, WhenNothingIsLeftToMakeNoAdvertShowsAndTheGiftIsPointedTo
 }
 
 TEST(HintsProgramTest, InterstitialsWaitForTheTenthDiscoveryAndFiveMinutesOfPlay) {
-    testing::ProgramRunner runner("hints-interstitials");
+    fixtures::ProgramRunner runner("hints-interstitials");
     const auto run = runner.Run(Script("hints-start.txt") + Script("hints-interstitials.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();

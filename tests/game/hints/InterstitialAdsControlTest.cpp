@@ -12,7 +12,7 @@
 namespace {
 
 // The bridge and its pacing on the offline service, with a period of 120 s.
-class InterstitialAdsControlTest : public testing::SceneFixture {
+class InterstitialAdsControlTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

@@ -10,7 +10,7 @@
 #include "game/Tag.h"
 #include "game/shell/Notification.h"
 
-namespace testing {
+namespace fixtures {
 
 // A small notification dialog on its own canvas, centred on the screen: a 400 x 100 top area
 // over a 400 x 180 down area with the two buttons, both areas tagged "Notification".
@@ -68,4 +68,4 @@ struct TestDialog {
     }
 };
 
-} // namespace testing
+} // namespace fixtures

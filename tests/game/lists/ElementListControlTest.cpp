@@ -6,7 +6,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class ElementListControlTest : public testing::GameFixture {
+class ElementListControlTest : public fixtures::GameFixture {
 protected:
     static std::string Remaining(int n) { return game::ElementListControl::RemainingText(n); }
 

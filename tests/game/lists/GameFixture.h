@@ -28,17 +28,17 @@
 #include <unistd.h>
 #include <vector>
 
-namespace testing {
+namespace fixtures {
 
 // The real game, in process, on a fresh data folder: the lists' tests read and drive its
 // components directly. A discovery goes the way a merge's does once its animation has ended:
 // the index into the record, then the Merging event.
-class GameFixture : public Test {
+class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         dataDir = (std::filesystem::temp_directory_path() /
                    ("druse-game-" + std::to_string(::getpid()) + "-" +
-                    UnitTest::GetInstance()->current_test_info()->name()))
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                       .string();
         std::filesystem::remove_all(dataDir);
         StartGame();
@@ -141,4 +141,4 @@ protected:
     std::unique_ptr<app::GameSession> session;
 };
 
-} // namespace testing
+} // namespace fixtures

@@ -12,7 +12,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class MineralListControlTest : public testing::GameFixture {
+class MineralListControlTest : public fixtures::GameFixture {
 protected:
     // Whether some undiscovered mineral takes `mineral` as an ingredient.
     bool NeededLater(const game::Item& mineral) const {
@@ -106,7 +106,7 @@ TEST_F(MineralListControlTest, AResetEmptiesTheList) {
 }
 
 // The list views over the recycling lists.
-class ScrollRectTest : public testing::GameFixture {};
+class ScrollRectTest : public fixtures::GameFixture {};
 
 TEST_F(ScrollRectTest, AFilteredListShowsExactlyItsItemsUntilTheNextFill) {
     game::ElementScrollRect& view = *World().lists.elementScrollRect;
@@ -172,7 +172,7 @@ TEST_F(ScrollRectTest, ClearingBeforeAnyFillOnlyClearsTheCells) {
 }
 
 // The new elements panel grows, then shrinks away at the first touch after growing.
-class ElementPanelTest : public testing::GameFixture {
+class ElementPanelTest : public fixtures::GameFixture {
 protected:
     void Touch() {
         session->GetScene().input.Feed({engine::PointerEvent::Kind::Down, 0, {600, 200}});

@@ -18,7 +18,7 @@ using Call = backends::RecordingTextInputDevice::Call;
 
 // Two fields side by side on a 720 x 1280 canvas, and a button below them. At the default
 // screen size one canvas unit is one pixel, the canvas centre the screen's (360, 640).
-class SableInputFieldTest : public testing::SceneFixture {
+class SableInputFieldTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
@@ -326,7 +326,7 @@ TEST_F(SableInputFieldTest, FieldAuthoredWithoutKeyboardNeverShowsOne) {
     EXPECT_TRUE(keyboard.Calls().empty());
 }
 
-class SableInputFieldAlone : public testing::SceneFixture {};
+class SableInputFieldAlone : public fixtures::SceneFixture {};
 
 TEST_F(SableInputFieldAlone, MakesTheNativeRootWhenTheSceneHasNone) {
     engine::SceneObject& field = scene->CreateObject("Field");

@@ -7,7 +7,7 @@
 namespace {
 
 // The element search field in the real scene, with more text than it can show.
-class SearchFieldLayoutTest : public testing::GameFixture {};
+class SearchFieldLayoutTest : public fixtures::GameFixture {};
 
 // A long text is clipped between the search glyph and the field's right end, and the open field
 // covers the round search button behind it whole.

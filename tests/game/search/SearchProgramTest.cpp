@@ -10,9 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-using testing::Script;
+using fixtures::Script;
 
-std::vector<std::string> LogLines(const testing::ProgramRun& run, const std::string& prefix) {
+std::vector<std::string> LogLines(const fixtures::ProgramRun& run, const std::string& prefix) {
     std::vector<std::string> lines;
     for (const auto& event : run.Events("log")) {
         const std::string text = event["text"];
@@ -22,7 +22,7 @@ std::vector<std::string> LogLines(const testing::ProgramRun& run, const std::str
 }
 
 TEST(SearchProgramTest, BoxesFilterByObjectNameIgnoringCaseAndCloseWithTheFullList) {
-    testing::ProgramRunner runner("search-boxes");
+    fixtures::ProgramRunner runner("search-boxes");
     const auto run = runner.Run(Script("settings-play.txt") + Script("search-boxes.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();

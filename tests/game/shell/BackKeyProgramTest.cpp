@@ -5,10 +5,10 @@
 namespace {
 
 using Names = std::vector<std::string>;
-using testing::Script;
+using fixtures::Script;
 
 TEST(BackKeyProgramTest, BackClosesTheTopmostOpenThingOneAPress) {
-    testing::ProgramRunner runner("shell-back");
+    fixtures::ProgramRunner runner("shell-back");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("shell-back.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-class ButtonGroupTest : public testing::SceneFixture {
+class ButtonGroupTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

@@ -21,7 +21,7 @@ using game::ButtonsControl;
 
 // The three panels with their bar buttons, the shared collider, a description page and a
 // work area, authored as the game does.
-class ButtonsControlTest : public testing::UiFixture {
+class ButtonsControlTest : public fixtures::UiFixture {
 protected:
     struct PanelObjects {
         SceneObject* body = nullptr;

@@ -4,12 +4,12 @@
 
 namespace {
 
-using testing::Script;
+using fixtures::Script;
 
 // What covers the game takes the touches meant for it: nothing reaches the lists or the work
 // area beneath.
 TEST(CoveringProgramTest, AnOpenSidePanelKeepsTheSharedColliderWhenTheDiscoveryPanelCloses) {
-    testing::ProgramRunner runner("shell-covered");
+    fixtures::ProgramRunner runner("shell-covered");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("shell-covered.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -23,7 +23,7 @@ TEST(CoveringProgramTest, AnOpenSidePanelKeepsTheSharedColliderWhenTheDiscoveryP
 
 TEST(CoveringProgramTest, NothingUnderTheOpeningScreenTakesATouch) {
     // A second start, so that no tutorial lies over the game.
-    testing::ProgramRunner runner("shell-opening");
+    fixtures::ProgramRunner runner("shell-opening");
     const auto run = runner.Run(Script("workplace-start.txt") +
                                 "restart\nwait 0.5\ndrag 128 400 330 500\nwait 0.3\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;

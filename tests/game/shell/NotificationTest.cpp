@@ -9,13 +9,13 @@ namespace {
 using engine::PointerEvent;
 using engine::Vector2;
 
-class NotificationTest : public testing::SceneFixture {
+class NotificationTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        ui = std::make_unique<testing::TestDialog>(*scene);
+        ui = std::make_unique<fixtures::TestDialog>(*scene);
         // Another tagged collider far from the dialog.
-        other = &testing::TestDialog::Rect(*scene, "Other", ui->canvas, {0, -450}, {200, 100});
+        other = &fixtures::TestDialog::Rect(*scene, "Other", ui->canvas, {0, -450}, {200, 100});
         other->AddComponent<engine::BoxCollider2D>().size = {200, 100};
         other->SetTag(game::Tag::UIPanelAndButtons);
         events.AddListener([this](const std::string& type, const nlohmann::json& fields) {
@@ -42,7 +42,7 @@ protected:
         Frames(1);
     }
 
-    std::unique_ptr<testing::TestDialog> ui;
+    std::unique_ptr<fixtures::TestDialog> ui;
     engine::SceneObject* other = nullptr;
     std::vector<nlohmann::json> shown;
 };
@@ -131,7 +131,8 @@ TEST_F(NotificationTest, CollidersCoverTheDrawnPicture) {
         EXPECT_NEAR(box->size.y, c.expected.y, 1e-3);
     }
 
-    engine::SceneObject& bare = testing::TestDialog::Rect(*scene, "Bare", ui->canvas, {}, {50, 50});
+    engine::SceneObject& bare =
+        fixtures::TestDialog::Rect(*scene, "Bare", ui->canvas, {}, {50, 50});
     Dialog().SetBoxCollider(bare);
     EXPECT_EQ(bare.GetComponent<engine::BoxCollider2D>(), nullptr);
 }

@@ -10,7 +10,7 @@ engine::SpriteRef Frame(const std::string& key) {
     return std::make_shared<const engine::Sprite>(engine::Sprite{key, {10, 10}, ""});
 }
 
-class OpeningManagerTest : public testing::SceneFixture {
+class OpeningManagerTest : public fixtures::SceneFixture {
 protected:
     void Build(std::vector<std::string> frames, float timeCount) {
         screen = &scene->CreateObject("Screen");

@@ -22,7 +22,7 @@ engine::SpriteRef Icon(const std::string& key) {
 // The settings on a bare scene: the progress record, the two sources, the three switches with
 // their icons, the tutorial panel and the side panels' collider (the side panels themselves
 // stay inactive: only their collider is read).
-class SettingsControlTest : public testing::SceneFixture {
+class SettingsControlTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

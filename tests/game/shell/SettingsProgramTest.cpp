@@ -11,12 +11,12 @@ namespace {
 
 using nlohmann::json;
 
-using testing::Script;
+using fixtures::Script;
 
 const json kDefaults = {{"MusicMuted", 0}, {"SoundMuted", 0}, {"VibrationOn", 1}};
 
 TEST(SettingsProgramTest, FirstStartWritesTheDefaultsAndRaisesTheMusicFromSilence) {
-    testing::ProgramRunner runner("settings-first-start");
+    fixtures::ProgramRunner runner("settings-first-start");
     const auto run = runner.Run(Script("settings-first-start.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -44,7 +44,7 @@ TEST(SettingsProgramTest, FirstStartWritesTheDefaultsAndRaisesTheMusicFromSilenc
 }
 
 TEST(SettingsProgramTest, TutorialPagesOnceAndItsFinishHidesIt) {
-    testing::ProgramRunner runner("settings-tutorial");
+    fixtures::ProgramRunner runner("settings-tutorial");
     const auto run = runner.Run(Script("settings-tutorial.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -67,7 +67,7 @@ TEST(SettingsProgramTest, TutorialPagesOnceAndItsFinishHidesIt) {
 }
 
 TEST(SettingsProgramTest, AnyPageSkipsAndHowToPlayShowsTheTutorialAgainWithoutRecordingIt) {
-    testing::ProgramRunner runner("settings-howtoplay");
+    fixtures::ProgramRunner runner("settings-howtoplay");
     const auto run = runner.Run(Script("settings-howtoplay.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -119,7 +119,7 @@ TEST(SettingsProgramTest, BackSkipsTheTutorialAndThenClosesThePanelItWasShownOve
 }
 
 TEST(SettingsProgramTest, SwitchesPersistAndMusicComesBackFromSilence) {
-    testing::ProgramRunner runner("settings-switches");
+    fixtures::ProgramRunner runner("settings-switches");
     const auto run = runner.Run(Script("settings-play.txt") + Script("settings-switches.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -167,7 +167,7 @@ TEST(SettingsProgramTest, SwitchesPersistAndMusicComesBackFromSilence) {
 }
 
 TEST(SettingsProgramTest, ConfirmedResetReturnsToAFreshGameAndARefusedOneChangesNothing) {
-    testing::ProgramRunner runner("settings-reset");
+    fixtures::ProgramRunner runner("settings-reset");
     const auto run = runner.Run(Script("settings-play.txt") + Script("settings-reset.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -205,7 +205,7 @@ TEST(SettingsProgramTest, ConfirmedResetReturnsToAFreshGameAndARefusedOneChanges
 }
 
 TEST(SettingsProgramTest, AResetTakesDownTheNoteOnWhatLeftTheLists) {
-    testing::ProgramRunner runner("settings-reset-note");
+    fixtures::ProgramRunner runner("settings-reset-note");
     const auto run = runner.Run(Script("settings-play.txt") + Script("settings-reset-note.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -218,7 +218,7 @@ TEST(SettingsProgramTest, AResetTakesDownTheNoteOnWhatLeftTheLists) {
 }
 
 TEST(SettingsProgramTest, CreditsLayoutDoesNotLeakIntoTheNextDialog) {
-    testing::ProgramRunner runner("settings-credits");
+    fixtures::ProgramRunner runner("settings-credits");
     const auto run = runner.Run(Script("settings-play.txt") + Script("settings-credits.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();

@@ -9,7 +9,7 @@ namespace {
 using engine::Vector2;
 using Cues = std::vector<std::string>;
 
-class MergeControlTest : public testing::WorkplaceFixture {
+class MergeControlTest : public fixtures::WorkplaceFixture {
 protected:
     void SetUp() override {
         WorkplaceFixture::SetUp();

@@ -10,7 +10,7 @@ namespace {
 using engine::Vector2;
 using Cues = std::vector<std::string>;
 
-class UserInterfaceTest : public testing::WorkplaceFixture {
+class UserInterfaceTest : public fixtures::WorkplaceFixture {
 protected:
     void SetUp() override {
         WorkplaceFixture::SetUp();

@@ -7,7 +7,7 @@ namespace {
 using engine::Vector2;
 
 // The real scene's work area on screens of every supported shape and on letterboxed ones.
-class WorkAreaTest : public testing::GameFixture {
+class WorkAreaTest : public fixtures::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();

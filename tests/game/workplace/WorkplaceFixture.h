@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace testing {
+namespace fixtures {
 
 // A small work area on the real templates: the area in the middle, a column of list cells on
 // the left, a panel on the right, the touch input with its sounds, and (when asked for) merge
@@ -291,4 +291,4 @@ private:
     }
 };
 
-} // namespace testing
+} // namespace fixtures

@@ -11,7 +11,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-using testing::Script;
+using fixtures::Script;
 
 // The work objects of a dump as "item@x,y", screen pixels rounded.
 Names Objects(const nlohmann::json& dump) {
@@ -23,7 +23,7 @@ Names Objects(const nlohmann::json& dump) {
     return found;
 }
 
-Names Cues(const testing::ProgramRun& run) {
+Names Cues(const fixtures::ProgramRun& run) {
     Names cues;
     for (const auto& event : run.Events("sound"))
         cues.push_back(event["cue"]);
@@ -31,7 +31,7 @@ Names Cues(const testing::ProgramRun& run) {
 }
 
 TEST(WorkplaceProgramTest, PlaceMoveDuplicateThrowAwayAndMerge) {
-    testing::ProgramRunner runner("workplace-play");
+    fixtures::ProgramRunner runner("workplace-play");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("workplace-play.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -84,7 +84,7 @@ TEST(WorkplaceProgramTest, PlaceMoveDuplicateThrowAwayAndMerge) {
 }
 
 TEST(WorkplaceProgramTest, TheFirstGiftFromAFreshStart) {
-    testing::ProgramRunner runner("lists-gifts");
+    fixtures::ProgramRunner runner("lists-gifts");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("lists-gifts.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
@@ -128,7 +128,7 @@ TEST(WorkplaceProgramTest, TheFirstGiftFromAFreshStart) {
 }
 
 TEST(WorkplaceProgramTest, PlacingAnItemNoListShowsStopsTheRun) {
-    testing::ProgramRunner runner("lists-missing");
+    fixtures::ProgramRunner runner("lists-missing");
     const auto run = runner.Run(Script("workplace-start.txt") + "place Quartz 330 500\n");
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.errors.find("no list shows 'Quartz'"), std::string::npos) << run.errors;
@@ -137,7 +137,7 @@ TEST(WorkplaceProgramTest, PlacingAnItemNoListShowsStopsTheRun) {
 // A focus lost with a finger down cancels the touch as the window does, and `cancel` does so
 // on its own: the lifted object lies again where it was, as it was, and nothing is merged.
 TEST(WorkplaceProgramTest, ALostFocusOrACancelMidDragPutsTheObjectBack) {
-    testing::ProgramRunner runner("workplace-cancel");
+    fixtures::ProgramRunner runner("workplace-cancel");
     const auto run = runner.Run(Script("workplace-start.txt") + "place Oxygen 330 500\n"
                                                                 "place Silicon 330 760\n"
                                                                 "wait 0.5\n"
@@ -179,7 +179,7 @@ TEST(WorkplaceProgramTest, ALostFocusOrACancelMidDragPutsTheObjectBack) {
 // place reaches any row from any scroll position: down to the last row and back to the first,
 // the list scrolled both ways by its strip.
 TEST(WorkplaceProgramTest, PlaceReachesEveryRowFromAnywhereInTheList) {
-    testing::ProgramRunner runner("lists-place");
+    fixtures::ProgramRunner runner("lists-place");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("lists-gifts.txt") +
                                 "place Tin 330 450\n"
                                 "place Calcium 300 300\n"

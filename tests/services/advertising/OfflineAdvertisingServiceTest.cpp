@@ -23,7 +23,7 @@ struct Recorder : services::AdvertisingListener {
     }
 };
 
-class OfflineAdvertisingServiceTest : public testing::SceneFixture {
+class OfflineAdvertisingServiceTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

@@ -9,7 +9,7 @@
 namespace {
 
 // The offline client with its banner on a bare scene.
-class AchievementBannerTest : public testing::SceneFixture {
+class AchievementBannerTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

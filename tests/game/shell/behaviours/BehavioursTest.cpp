@@ -23,7 +23,7 @@ namespace {
 
 using engine::Vector2;
 
-class BehavioursTest : public testing::SceneFixture {
+class BehavioursTest : public fixtures::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
