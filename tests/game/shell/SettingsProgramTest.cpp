@@ -102,7 +102,7 @@ TEST(SettingsProgramTest, AnyPageSkipsAndHowToPlayShowsTheTutorialAgainWithoutRe
 }
 
 TEST(SettingsProgramTest, BackSkipsTheTutorialAndThenClosesThePanelItWasShownOver) {
-    testing::ProgramRunner runner("settings-tutorial-back");
+    fixtures::ProgramRunner runner("settings-tutorial-back");
     const auto run = runner.Run(Script("settings-tutorial-back.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = run.Dumps();
