@@ -73,11 +73,34 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? std::string(".") : folder;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::string TemporaryNameFor(const std::string& path) {
     // The pid keeps two running copies of the game apart, the counter two writes of one copy.
     static std::atomic<unsigned long> counter{0};
-    return path + ".tmp-" + std::to_string(static_cast<long>(::getpid())) + "-" +
-           std::to_string(++counter);
+    return path + std::string(kTemporaryMark) + std::to_string(static_cast<long>(::getpid())) +
+           "-" + std::to_string(++counter);
+}
+
+// A name TemporaryNameFor makes: anything, ".tmp-", digits, "-", digits.
+bool IsTemporaryName(std::string_view name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view tail = name.substr(mark + kTemporaryMark.size());
+    const size_t dash = tail.find('-');
+    auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(tail.substr(0, dash)) &&
+           digits(tail.substr(dash + 1));
+}
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder";
+    if (S_ISFIFO(mode)) return "it is a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    return "it is not a regular file";
 }
 
 } // namespace
@@ -101,10 +124,11 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         return false;
     };
 
-    // A replaced file keeps the permissions the player (or an installer) gave it.
+    // A replaced file keeps the permissions the player (or an installer) gave it, except that
+    // we must always be able to read back what we wrote.
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ::fchmod(file.Get(), existing.st_mode & 07777);
+        ::fchmod(file.Get(), (existing.st_mode & 07777) | S_IRUSR | S_IWUSR);
 
     int code = 0;
     if (!WriteAll(file.Get(), bytes, &code)) return fail("cannot write", code);
@@ -126,26 +150,49 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    FileHandle file(OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid()) return std::nullopt;
+FileContents ReadFile(const std::string& path) {
+    using Status = FileContents::Status;
+    auto outcome = [](Status status, std::string error) {
+        return FileContents{status, std::string(), std::move(error)};
+    };
     struct stat info {};
-    // Anything but a regular file (a folder, a pipe) is not something we ever wrote.
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::stat(path.c_str(), &info) != 0) {
+        const int code = errno;
+        struct stat link {};
+        if (code == ENOENT && ::lstat(path.c_str(), &link) == 0)
+            return outcome(Status::NotAFile, "it is a link to nothing");
+        if (code == ENOENT) return outcome(Status::Missing, "");
+        if (code == ELOOP) return outcome(Status::NotAFile, "it is a loop of links");
+        return outcome(Status::Unreadable, ErrnoText(code));
+    }
+    // Checked before opening: opening a pipe could wait for a writer, a device could act.
+    if (!S_ISREG(info.st_mode)) return outcome(Status::NotAFile, KindOf(info.st_mode));
 
-    std::string bytes;
-    if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    FileHandle file(OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!file.Valid()) return outcome(Status::Unreadable, ErrnoText(errno));
+    // Something else may have taken the file's place between the two looks.
+    if (::fstat(file.Get(), &info) != 0) return outcome(Status::Unreadable, ErrnoText(errno));
+    if (!S_ISREG(info.st_mode)) return outcome(Status::NotAFile, KindOf(info.st_mode));
+
+    FileContents contents{Status::Read, std::string(), std::string()};
+    if (info.st_size > 0) contents.bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            return outcome(Status::Unreadable, ErrnoText(errno));
         }
         if (got == 0) break;
-        bytes.append(buffer, static_cast<size_t>(got));
+        contents.bytes.append(buffer, static_cast<size_t>(got));
     }
-    return bytes;
+    return contents;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    FileContents contents = ReadFile(path);
+    if (contents.status != FileContents::Status::Read) return std::nullopt;
+    return std::move(contents.bytes);
 }
 
 bool FileExists(const std::string& path) {
@@ -154,12 +201,38 @@ bool FileExists(const std::string& path) {
 }
 
 bool KeepDamagedCopy(const std::string& path, std::string* error) {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
-        SetError(error, "cannot read " + path + " to keep a copy of it");
+    const FileContents original = ReadFile(path);
+    if (original.status != FileContents::Status::Read) {
+        SetError(error, "cannot read " + path + " to keep a copy of it" +
+                            (original.error.empty() ? "" : ": " + original.error));
         return false;
     }
-    return WriteFileAtomically(path + ".damaged", *bytes, error);
+    const std::string copy = path + ".damaged";
+    struct stat existing {};
+    if (::lstat(copy.c_str(), &existing) == 0) {
+        // The older copy may be the only record of an earlier fault: it moves, never goes.
+        std::string older;
+        for (int n = 1;; ++n) {
+            older = copy + "." + std::to_string(n);
+            if (::lstat(older.c_str(), &existing) != 0 && errno == ENOENT) break;
+        }
+        if (::rename(copy.c_str(), older.c_str()) != 0) {
+            SetError(error, "cannot move the older copy " + copy + " aside: " + ErrnoText(errno));
+            return false;
+        }
+    }
+    return WriteFileAtomically(copy, original.bytes, error);
+}
+
+int RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec) || !IsTemporaryName(entry.path().filename().string()))
+            continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 bool EnsureDirectory(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/files.h"
 #include "engine/util/Log.h"
+#include "game/catalogue/gifts.h"
 
 #include <algorithm>
 #include <array>
@@ -16,17 +17,20 @@ namespace game {
 
 namespace {
 
-// The record as the file holds it, read in full before any of it is believed.
+// The record as the file holds it: every value up to the first one that is not whole, the
+// rest as in a fresh game.
 struct Stored {
     bool isTutorialEnd = false;
-    int32_t nextQuantity = 0;
-    std::array<bool, 8> gifts{};
+    int32_t nextQuantity = 4;
+    std::array<bool, gifts::kCount> gifts{};
     int32_t giftTakenQuantity = 0;
-    int32_t nextQuantityObtained = 0;
+    int32_t nextQuantityObtained = 4;
     std::vector<int32_t> minerals;
     std::vector<int32_t> elements;
+    std::string problem; // empty when the file was whole and nothing followed it
 };
 
+// Reads a count and as many of the indexes it announces as are whole.
 bool ReadCountedList(engine::BinaryMessageReader& reader, const char* what,
                      std::vector<int32_t>* out, std::string* error) {
     const std::optional<int32_t> count = reader.ReadInt32();
@@ -44,7 +48,7 @@ bool ReadCountedList(engine::BinaryMessageReader& reader, const char* what,
     return true;
 }
 
-std::optional<Stored> Parse(const std::string& bytes, std::string* error) {
+Stored Parse(const std::string& bytes) {
     engine::BinaryMessageReader reader(bytes);
     Stored stored;
     auto readBool = [&](bool* out) {
@@ -61,18 +65,19 @@ std::optional<Stored> Parse(const std::string& bytes, std::string* error) {
     for (bool& gift : stored.gifts)
         whole = whole && readBool(&gift);
     whole = whole && readInt(&stored.giftTakenQuantity) && readInt(&stored.nextQuantityObtained) &&
-            ReadCountedList(reader, "mineral", &stored.minerals, error) &&
-            ReadCountedList(reader, "element", &stored.elements, error);
+            ReadCountedList(reader, "mineral", &stored.minerals, &stored.problem) &&
+            ReadCountedList(reader, "element", &stored.elements, &stored.problem);
     if (!whole) {
-        if (reader.Failed()) *error = reader.Error();
-        return std::nullopt;
-    }
-    if (!reader.AtEnd()) {
-        *error = std::to_string(bytes.size() - reader.Offset()) + " unexpected bytes after byte " +
-                 std::to_string(reader.Offset());
-        return std::nullopt;
+        if (reader.Failed()) stored.problem = reader.Error();
+    } else if (!reader.AtEnd()) {
+        stored.problem = std::to_string(bytes.size() - reader.Offset()) +
+                         " unexpected bytes after byte " + std::to_string(reader.Offset());
     }
     return stored;
+}
+
+template <class List, class Value> bool Contains(const List& list, const Value& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 } // namespace
@@ -80,6 +85,7 @@ std::optional<Stored> Parse(const std::string& bytes, std::string* error) {
 std::string SaveControl::FilePath() const { return GetScene().DataDir() + savePath; }
 
 void SaveControl::Save() {
+    if (!savingOn_) return; // said once, when it was turned off
     mineralListNumericalCount = static_cast<int32_t>(mineralListNumerical.size());
     elementListNumericalCount = static_cast<int32_t>(elementListNumerical.size());
 
@@ -98,6 +104,7 @@ void SaveControl::Save() {
     writer.WriteInt32(elementListNumericalCount);
     for (const int32_t index : elementListNumerical)
         writer.WriteInt32(index);
+    if (onDisk_ == writer.Bytes()) return;
 
     const std::string path = FilePath();
     std::string error;
@@ -105,54 +112,76 @@ void SaveControl::Save() {
         GetScene().GetLog().Error("Progress not saved: " + error);
         return;
     }
+    onDisk_ = writer.Bytes();
     GetScene().Events().Emit("save", {{"path", path}, {"size", writer.Bytes().size()}});
 }
 
 void SaveControl::Load() {
     assert(elementUnlockList && elementDataBase && mineralUnlockList && mineralDataBase &&
            "SaveControl: the unlocked lists and catalogues must be authored before Load");
+    using Status = engine::FileContents::Status;
     const std::string path = FilePath();
-    if (!engine::FileExists(path)) {
+    engine::FileContents file = engine::ReadFile(path);
+    if (file.status == Status::Missing) {
         StartFreshGame();
         return;
     }
-
-    std::string error = "the file cannot be read";
-    const std::optional<std::string> bytes = engine::ReadWholeFile(path);
-    const std::optional<Stored> stored = bytes ? Parse(*bytes, &error) : std::nullopt;
-    if (!stored) {
-        engine::Log& log = GetScene().GetLog();
-        std::string copyError;
-        if (engine::KeepDamagedCopy(path, &copyError)) {
-            log.Warning("Save file " + path + " is damaged (" + error + "); kept it as " + path +
-                        ".damaged and started a fresh game");
-        } else {
-            log.Warning("Save file " + path + " is damaged (" + error +
-                        "); could not keep a copy (" + copyError + "); started a fresh game");
-        }
-        StartFreshGame();
+    if (file.status != Status::Read) {
+        // A fresh game in memory only: the file and the settings stay exactly as they are.
+        isTutorialEnd = false;
+        ResetGiftProgress();
+        mineralListNumericalCount = elementListNumericalCount = 0;
+        TurnSavingOff("Save file " + path + " cannot be read (" + file.error +
+                          "); left it as it is; progress will not be saved in this run",
+                      "Your saved progress could not be read, so this game starts from the "
+                      "beginning and will not be saved. The save file is left as it was.");
         return;
     }
 
-    isTutorialEnd = stored->isTutorialEnd;
-    nextQuantity_Save = stored->nextQuantity;
-    firstGiftGiven_Save = stored->gifts[0];
-    secondGiftGiven_Save = stored->gifts[1];
-    thirdGiftGiven_Save = stored->gifts[2];
-    forthGiftGiven_Save = stored->gifts[3];
-    fifthGiftGiven_Save = stored->gifts[4];
-    sixtyGiftGiven_Save = stored->gifts[5];
-    seventyGiftGiven_Save = stored->gifts[6];
-    eightyGiftGiven_Save = stored->gifts[7];
-    giftTakenQuantity_Save = stored->giftTakenQuantity;
-    nextQuantityObtained_Save = stored->nextQuantityObtained;
+    const Stored stored = Parse(file.bytes);
+    isTutorialEnd = stored.isTutorialEnd;
+    nextQuantity_Save = stored.nextQuantity;
+    firstGiftGiven_Save = stored.gifts[0];
+    secondGiftGiven_Save = stored.gifts[1];
+    thirdGiftGiven_Save = stored.gifts[2];
+    forthGiftGiven_Save = stored.gifts[3];
+    fifthGiftGiven_Save = stored.gifts[4];
+    sixtyGiftGiven_Save = stored.gifts[5];
+    seventyGiftGiven_Save = stored.gifts[6];
+    eightyGiftGiven_Save = stored.gifts[7];
+    giftTakenQuantity_Save = stored.giftTakenQuantity;
+    nextQuantityObtained_Save = stored.nextQuantityObtained;
 
-    AppendStored(stored->minerals, *mineralDataBase, *mineralUnlockList, mineralListNumerical,
-                 "mineral");
-    AppendStored(stored->elements, *elementDataBase, *elementUnlockList, elementListNumerical,
-                 "element");
+    const int dropped = AppendStored(stored.minerals, *mineralDataBase, *mineralUnlockList,
+                                     mineralListNumerical, "mineral") +
+                        AppendStored(stored.elements, *elementDataBase, *elementUnlockList,
+                                     elementListNumerical, "element");
+    const std::vector<std::string> repairs = MakeConsistent();
     mineralListNumericalCount = static_cast<int32_t>(mineralListNumerical.size());
     elementListNumericalCount = static_cast<int32_t>(elementListNumerical.size());
+    onDisk_ = std::move(file.bytes);
+    if (stored.problem.empty() && dropped == 0 && repairs.empty()) return;
+
+    // The next save will hold less than, or other than, the file: keep the file first.
+    std::string what;
+    if (!stored.problem.empty())
+        what = "is damaged (" + stored.problem + "); kept every whole record";
+    if (dropped > 0)
+        what += (what.empty() ? "" : "; ") + std::string("left out ") + std::to_string(dropped) +
+                " indexes outside the catalogue";
+    for (const std::string& repair : repairs)
+        what += (what.empty() ? "" : "; ") + repair;
+    std::string copyError;
+    if (!engine::KeepDamagedCopy(path, &copyError)) {
+        TurnSavingOff("Save file " + path + " " + what + "; could not keep a copy (" + copyError +
+                          "), so it will not be written over in this run",
+                      "Your saved progress is damaged and no copy of it could be kept, so this "
+                      "game will not be saved and the save file is left as it was. Free some "
+                      "space on the device and start the game again.");
+        return;
+    }
+    GetScene().GetLog().Warning("Save file " + path + " " + what + "; kept a copy as " + path +
+                                ".damaged");
 }
 
 void SaveControl::Restart() {
@@ -187,20 +216,22 @@ void SaveControl::ResetGiftProgress() {
     nextQuantityObtained_Save = 4;
 }
 
-void SaveControl::AppendStored(const std::vector<int32_t>& indexes, const ItemDataBase& dataBase,
-                               UnlockedItemList& list, std::vector<int32_t>& kept,
-                               const char* what) {
+int SaveControl::AppendStored(const std::vector<int32_t>& indexes, const ItemDataBase& dataBase,
+                              UnlockedItemList& list, std::vector<int32_t>& kept,
+                              const char* what) {
     engine::Log& log = GetScene().GetLog();
     const size_t size = dataBase.ItemList.size();
+    int outside = 0;
     for (const int32_t index : indexes) {
         if (index < 0 || static_cast<size_t>(index) >= size) {
             log.Warning("Save file: skipped " + std::string(what) + " index " +
                         std::to_string(index) + ", outside the catalogue of " +
                         std::to_string(size));
+            ++outside;
             continue;
         }
         const Item* item = &dataBase.ItemList[static_cast<size_t>(index)];
-        if (std::find(list.listSO.begin(), list.listSO.end(), item) != list.listSO.end()) {
+        if (Contains(list.listSO, item)) {
             log.Warning("Save file: skipped " + std::string(what) + " index " +
                         std::to_string(index) + " (" + item->name + "), already loaded");
             continue;
@@ -208,6 +239,71 @@ void SaveControl::AppendStored(const std::vector<int32_t>& indexes, const ItemDa
         list.listSO.push_back(item);
         kept.push_back(index);
     }
+    return outside;
+}
+
+std::vector<std::string> SaveControl::MakeConsistent() {
+    std::vector<std::string> repairs;
+    auto fix = [&repairs](const char* name, int32_t& field, int32_t value) {
+        if (field == value) return;
+        repairs.push_back(std::string(name) + " " + std::to_string(field) + " set to " +
+                          std::to_string(value));
+        field = value;
+    };
+
+    // The gifts taken are the ones whose elements the player has.
+    int taken = 0;
+    for (const int32_t position : elementListNumerical) {
+        const int gift = gifts::GiftOfElement(position);
+        if (gift >= 1 && gift <= gifts::kCount) taken = std::max(taken, gift);
+    }
+    // A gift is taken whole: an element of it that went missing would never come back.
+    const int catalogueSize = static_cast<int>(elementDataBase->ItemList.size());
+    for (int gift = 1; gift <= taken; ++gift) {
+        for (int k = 0; k < gifts::kElementsPerGift; ++k) {
+            const int32_t position = gifts::kElementsPerGift * gift + k;
+            if (position >= catalogueSize) break;
+            const Item* element = &elementDataBase->ItemList[static_cast<size_t>(position)];
+            if (Contains(elementUnlockList->listSO, element)) continue;
+            elementUnlockList->listSO.push_back(element);
+            elementListNumerical.push_back(position);
+            repairs.push_back("added element " + element->name + " of gift " +
+                              std::to_string(gift));
+        }
+    }
+
+    bool* const flags[gifts::kCount] = {
+        &firstGiftGiven_Save, &secondGiftGiven_Save, &thirdGiftGiven_Save,   &forthGiftGiven_Save,
+        &fifthGiftGiven_Save, &sixtyGiftGiven_Save,  &seventyGiftGiven_Save, &eightyGiftGiven_Save};
+    bool flagsRight = true;
+    for (int gift = 1; gift <= gifts::kCount; ++gift) {
+        bool& flag = *flags[gift - 1];
+        flagsRight = flagsRight && flag == (gift <= taken);
+        flag = gift <= taken;
+    }
+    if (!flagsRight)
+        repairs.push_back("gift flags set to the first " + std::to_string(taken) +
+                          " gifts taken, as the gifted elements show");
+    fix("giftTakenQuantity", giftTakenQuantity_Save, taken);
+
+    // The counts the element list aims at: after the gifts taken, and once the next is due.
+    const auto at = [](int gift) { return static_cast<size_t>(gift); };
+    const int32_t obtained = taken == 0 ? gifts::kThreshold[1] : gifts::kNextQuantity[at(taken)];
+    fix("nextQuantityObtained", nextQuantityObtained_Save, obtained);
+    const int32_t due = taken < gifts::kCount ? gifts::kNextQuantity[at(taken + 1)] : obtained;
+    if (nextQuantity_Save != obtained && nextQuantity_Save != due) {
+        const bool nextIsDue =
+            taken < gifts::kCount &&
+            static_cast<int>(mineralListNumerical.size()) >= gifts::kThreshold[at(taken + 1)];
+        fix("nextQuantity", nextQuantity_Save, nextIsDue ? due : obtained);
+    }
+    return repairs;
+}
+
+void SaveControl::TurnSavingOff(const std::string& logLine, const std::string& forPlayer) {
+    savingOn_ = false;
+    problem_ = forPlayer;
+    GetScene().GetLog().Warning(logLine);
 }
 
 } // namespace game

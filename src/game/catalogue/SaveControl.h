@@ -5,6 +5,7 @@
 #include "game/catalogue/UnlockedItemList.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,18 +14,27 @@ namespace game {
 // The player's progress record and its file: the tutorial flag, the gift state, and the
 // discovered minerals and gifted elements as catalogue indexes. The file is a run of boxed
 // Boolean and Int32 binary messages, rewritten whole and atomically at every save.
+//
+// Nothing the player saved is given up: a file that is there but cannot be read is left alone
+// and this run plays on without saving; a damaged or inconsistent file gives back every whole
+// record, and a copy of it is kept before anything that holds less is written over it.
 class SaveControl : public engine::Component {
 public:
-    // Writes the whole record. A failed write is logged and leaves the old file in place.
+    // Writes the whole record, unless the file already holds exactly this. A failed write is
+    // logged and leaves the old file in place.
     void Save();
     // Reads the file and appends the saved items to the unlocked lists, which the caller has
-    // reset. No file, or a damaged one, starts a fresh game (a damaged file is kept aside).
+    // reset. No file starts a fresh game; a damaged one is repaired (see the class comment).
     void Load();
     // Back to the start of the game, keeping a finished tutorial finished; writes the file.
     void Restart();
 
     // The data folder's path followed directly by savePath.
     std::string FilePath() const;
+    // False once the file must not be written over in this run (it could not be read, or no
+    // copy of a damaged file could be kept); Problem() then says why, for the player.
+    bool SavingOn() const { return savingOn_; }
+    const std::string& Problem() const { return problem_; }
 
     std::string savePath; // appended as is, so it starts with a separator
     bool isTutorialEnd = false;
@@ -51,9 +61,22 @@ public:
 private:
     void StartFreshGame();
     void ResetGiftProgress();
-    // Appends the items at the stored indexes to `list`, keeping in `kept` the indexes used.
-    void AppendStored(const std::vector<int32_t>& indexes, const ItemDataBase& dataBase,
-                      UnlockedItemList& list, std::vector<int32_t>& kept, const char* what);
+    // Appends the items at the stored indexes to `list`, keeping in `kept` the indexes used;
+    // returns how many were left out.
+    int AppendStored(const std::vector<int32_t>& indexes, const ItemDataBase& dataBase,
+                     UnlockedItemList& list, std::vector<int32_t>& kept, const char* what);
+    // Brings the gift state in line with the gifted elements, which are the truth (no item is
+    // given up), and any number the game could not have written back into its range. Returns
+    // what it changed.
+    std::vector<std::string> MakeConsistent();
+    // Stops saving for this run, with a warning in the log and a message for the player.
+    void TurnSavingOff(const std::string& logLine, const std::string& forPlayer);
+
+    bool savingOn_ = true;
+    std::string problem_;
+    // What the file is known to hold (read at load or last written), so a save that would
+    // change nothing is left out.
+    std::optional<std::string> onDisk_;
 };
 
 } // namespace game

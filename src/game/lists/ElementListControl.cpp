@@ -8,6 +8,7 @@
 #include "game/catalogue/ItemDisplay.h"
 #include "game/catalogue/SaveControl.h"
 #include "game/catalogue/UnlockedItemList.h"
+#include "game/catalogue/gifts.h"
 #include "game/hints/HintMarketControl.h"
 #include "game/lists/ElementPanelController.h"
 #include "game/lists/ElementScrollRect.h"
@@ -15,16 +16,13 @@
 #include "game/workplace/MergeControl.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 
 namespace game {
 
 namespace {
-// Per gift 1 to 8 (index 0 unused): the discovered count that makes it available, and the
-// count the label and bar aim at once it is available and after it is taken.
-constexpr std::array<int, 9> kThreshold = {0, 4, 9, 15, 22, 30, 38, 46, 54};
-constexpr std::array<int, 9> kNextQuantity = {0, 9, 15, 22, 30, 38, 46, 54, 62};
+using gifts::kNextQuantity;
+using gifts::kThreshold;
 } // namespace
 
 void ElementListControl::OnCreate() {

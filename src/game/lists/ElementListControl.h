@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/util/Collation.h"
 #include "game/catalogue/Item.h"
+#include "game/catalogue/gifts.h"
 
 #include <cstdint>
 #include <map>
@@ -32,8 +33,8 @@ class UnlockedItemList;
 // the visible list alphabetical without the elements no undiscovered recipe needs.
 class ElementListControl : public engine::Component {
 public:
-    static constexpr int kGiftCount = 8;
-    static constexpr int kElementsPerGift = 5;
+    static constexpr int kGiftCount = gifts::kCount;
+    static constexpr int kElementsPerGift = gifts::kElementsPerGift;
     static constexpr std::string_view kRemainingPrefix = "Unlock new elements: \n";
     static constexpr std::string_view kRemainingSuffix = " mineral remaining";
     static constexpr std::string_view kAllUnlockedText =

@@ -1,5 +1,7 @@
 #include "engine/storage/files.h"
 
+#include "FileFaults.h"
+
 #include <atomic>
 #include <filesystem>
 #include <set>
@@ -108,17 +110,76 @@ TEST_F(FilesTest, ReadAndExistsOnlyAcceptRegularFiles) {
     }
 }
 
-TEST_F(FilesTest, DamagedCopyTakesLatestBytesAndKeepsOriginal) {
+TEST_F(FilesTest, DamagedCopiesKeepEveryEarlierCopyAndTheOriginal) {
     const std::string path = PathOf("save.dat");
-    ASSERT_TRUE(engine::WriteFileAtomically(path, "first damage"));
-    ASSERT_TRUE(engine::KeepDamagedCopy(path));
-    ASSERT_TRUE(engine::WriteFileAtomically(path, "second"));
-    std::string error;
-    ASSERT_TRUE(engine::KeepDamagedCopy(path, &error)) << error;
+    for (const char* bytes : {"first damage", "second", "third"}) {
+        ASSERT_TRUE(engine::WriteFileAtomically(path, bytes));
+        std::string error;
+        ASSERT_TRUE(engine::KeepDamagedCopy(path, &error)) << error;
+    }
+    EXPECT_EQ(engine::ReadWholeFile(path + ".damaged"), "third") << "the newest has the plain name";
+    EXPECT_EQ(engine::ReadWholeFile(path + ".damaged.1"), "first damage");
+    EXPECT_EQ(engine::ReadWholeFile(path + ".damaged.2"), "second");
+    EXPECT_EQ(engine::ReadWholeFile(path), "third");
+    EXPECT_EQ(Listing(), (std::set<std::string>{"save.dat", "save.dat.damaged",
+                                                "save.dat.damaged.1", "save.dat.damaged.2"}));
+}
 
-    EXPECT_EQ(engine::ReadWholeFile(path + ".damaged"), "second");
-    EXPECT_EQ(engine::ReadWholeFile(path), "second");
-    EXPECT_EQ(Listing(), (std::set<std::string>{"save.dat", "save.dat.damaged"}));
+TEST_F(FilesTest, ACopyThatDoesNotFitChangesNothing) {
+    const std::string path = PathOf("save.dat");
+    ASSERT_TRUE(engine::WriteFileAtomically(path, std::string(4000, 'a')));
+    std::string error;
+    {
+        testing::FileSizeLimit nearlyFull(1000);
+        EXPECT_FALSE(engine::KeepDamagedCopy(path, &error));
+    }
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Listing(), std::set<std::string>{"save.dat"});
+}
+
+TEST_F(FilesTest, ReadTellsMissingFromNotAFileFromUnreadable) {
+    using Status = engine::FileContents::Status;
+    EXPECT_EQ(engine::ReadFile(PathOf("absent")).status, Status::Missing);
+    for (const char* kind : testing::kNonFileKinds) {
+        SCOPED_TRACE(kind);
+        const std::string path = PathOf(std::string("odd ") + kind);
+        testing::MakeNonFile(kind, path);
+        // A pipe with no writer must not hold the read up.
+        const engine::FileContents contents = engine::ReadFile(path);
+        EXPECT_EQ(contents.status, Status::NotAFile);
+        EXPECT_FALSE(contents.error.empty());
+        EXPECT_EQ(engine::ReadWholeFile(path), std::nullopt);
+        EXPECT_FALSE(engine::FileExists(path));
+    }
+    for (const char* kind : testing::kUnreadableKinds) {
+        SCOPED_TRACE(kind);
+        const std::string path = PathOf(std::string("locked ") + std::to_string(kind[0]));
+        testing::MakeUnreadable(kind, path, "secret");
+        testing::PermissionBitsApply asAPlayer;
+        const engine::FileContents contents = engine::ReadFile(path);
+        EXPECT_EQ(contents.status, Status::Unreadable);
+        EXPECT_FALSE(contents.error.empty());
+    }
+}
+
+TEST_F(FilesTest, AReplacedFileStaysReadableToItsOwner) {
+    const std::string path = PathOf("locked.json");
+    ASSERT_TRUE(engine::WriteFileAtomically(path, "old"));
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    ASSERT_TRUE(engine::WriteFileAtomically(path, "new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(FilesTest, StaleTemporariesAreRemovedAndNothingElse) {
+    for (const char* name : {"progress.sav.tmp-123-4", "preferences.json.tmp-9-10", "keep.tmp-",
+                             "keep.tmp-1-", "keep.tmp-x-1", "progress.sav", ".tmp-1-2"})
+        ASSERT_TRUE(engine::WriteFileAtomically(PathOf(name), "x"));
+    fs::create_directories(folder_ / "folder.tmp-1-2");
+    EXPECT_EQ(engine::RemoveStaleTemporaries(folder_.string()), 2);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"keep.tmp-", "keep.tmp-1-", "keep.tmp-x-1",
+                                                "progress.sav", ".tmp-1-2", "folder.tmp-1-2"}));
 }
 
 TEST_F(FilesTest, DamagedCopyOfMissingFileFails) {

@@ -1,5 +1,6 @@
 #include "game/catalogue/SaveControl.h"
 
+#include "FileFaults.h"
 #include "SceneFixture.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/files.h"
@@ -162,8 +163,8 @@ TEST_F(SaveControlTest, AFirstStartWritesAFreshRecordOfFourteenMessages) {
     EXPECT_EQ(saveEvents[0]["size"], FileBytes().size());
 
     save->Save();
-    EXPECT_EQ(FileBytes(), FileOf({})) << "saving again writes the same bytes";
-    EXPECT_EQ(saveEvents.size(), 2u);
+    EXPECT_EQ(FileBytes(), FileOf({}));
+    EXPECT_EQ(saveEvents.size(), 1u) << "a save that changes nothing is not written";
 }
 
 TEST_F(SaveControlTest, DiscoveriesAndAGiftSurviveARestartOfTheGame) {
@@ -229,72 +230,278 @@ TEST_F(SaveControlTest, ARestartKeepsAFinishedTutorialAndResetsTheRest) {
     EXPECT_FALSE(prefs->HasKey("saveDate"));
 }
 
-TEST_F(SaveControlTest, ADamagedFileIsKeptAsideAndAFreshGameStarts) {
+TEST_F(SaveControlTest, ADamagedFileGivesBackEveryWholeRecordAndIsKeptBesideEarlierCopies) {
     Progress someProgress;
-    someProgress.minerals = {3, 1};
+    someProgress.tutorialEnd = true;
+    someProgress.nextQuantity = 9;
+    someProgress.gifts[0] = true;
+    someProgress.giftTaken = 1;
+    someProgress.nextObtained = 9;
+    someProgress.minerals = {3, 1, 4, 2};
     someProgress.elements = {5, 6, 7, 8, 9};
     const std::string valid = FileOf(someProgress);
-    const std::string truncatedTail = valid.substr(0, valid.size() - 1);
+    const size_t elementsStart = valid.size() - 6 * 54; // the count and five indexes
+    const std::vector<std::string> allMinerals{"m3", "m1", "m4", "m2"};
     const struct {
         const char* name;
         std::string bytes;
         const char* reason;
+        bool tutorialEnd;
+        std::vector<std::string> minerals;
+        std::vector<std::string> elements;
     } cases[] = {
-        {"empty", "", "cut short"},
-        {"cut inside a message", valid.substr(0, 100), "cut short"},
-        {"cut before the last message end", truncatedTail, "cut short"},
-        {"cut between messages", valid.substr(0, valid.size() - 54), "cut short"},
-        {"trailing bytes", valid + "x", "unexpected bytes"},
-        {"a second record appended", valid + valid, "unexpected bytes"},
-        {"a number where a flag belongs", Int(0) + valid.substr(53), "System.Boolean"},
-        {"a foreign first record", Bytes({0x11}) + valid.substr(1), "header record type"},
-        {"a count running past the end",
-         FileOf({}).substr(0, FileOf({}).size() - 2 * 54) + Int(100000) + Int(1) + Int(0),
-         "cut short"},
-        {"a negative count", FileOf({}).substr(0, FileOf({}).size() - 2 * 54) + Int(-1) + Int(0),
-         "negative"},
+        {"a stray byte after the save", valid + "x", "1 unexpected bytes", true, allMinerals,
+         StartingElementsAnd({5, 6, 7, 8, 9})},
+        {"a second record appended", valid + valid, "unexpected bytes", true, allMinerals,
+         StartingElementsAnd({5, 6, 7, 8, 9})},
+        // The gift's last element went with the cut; a gift is taken whole, so it comes back.
+        {"cut before the last message end", valid.substr(0, valid.size() - 1), "cut short", true,
+         allMinerals, StartingElementsAnd({5, 6, 7, 8, 9})},
+        {"cut after the minerals", valid.substr(0, elementsStart), "cut short", true, allMinerals,
+         StartingElementsAnd({})},
+        {"cut inside the minerals",
+         valid.substr(0, elementsStart - 54 - 7),
+         "cut short",
+         true,
+         {"m3", "m1"},
+         StartingElementsAnd({})},
+        {"cut inside the second message",
+         valid.substr(0, 100),
+         "cut short",
+         true,
+         {},
+         StartingElementsAnd({})},
+        {"empty", "", "cut short", false, {}, StartingElementsAnd({})},
+        {"a number where the first flag belongs",
+         Int(0) + valid.substr(53),
+         "System.Boolean",
+         false,
+         {},
+         StartingElementsAnd({})},
+        {"a foreign first record",
+         Bytes({0x11}) + valid.substr(1),
+         "header record type",
+         false,
+         {},
+         StartingElementsAnd({})},
+        {"a negative count", valid.substr(0, elementsStart) + Int(-1), "negative", true,
+         allMinerals, StartingElementsAnd({})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         logLines.clear();
         ResetLists();
+        for (const std::string suffix : {".damaged", ".damaged.1", ".damaged.2"})
+            std::filesystem::remove(Path() + suffix);
         ASSERT_TRUE(engine::WriteFileAtomically(Path() + ".damaged", "an older damaged copy"));
         WriteSaveFile(c.bytes);
         prefs->SetInt("MusicMuted", 1);
 
         StartGame();
-        EXPECT_EQ(engine::ReadWholeFile(Path() + ".damaged"), c.bytes)
-            << "the newest damaged file replaces an older copy";
+        EXPECT_EQ(Names(unlockedMinerals), c.minerals);
+        EXPECT_EQ(Names(unlockedElements), c.elements);
+        EXPECT_EQ(save->isTutorialEnd, c.tutorialEnd) << "a tutorial flag that was read holds";
+        EXPECT_TRUE(prefs->HasKey("MusicMuted")) << "a damaged save never clears the settings";
+        EXPECT_TRUE(save->SavingOn());
+        EXPECT_EQ(engine::ReadWholeFile(Path() + ".damaged"), c.bytes);
+        EXPECT_EQ(engine::ReadWholeFile(Path() + ".damaged.1"), "an older damaged copy")
+            << "an earlier copy is kept";
+        EXPECT_EQ(FileBytes(), c.bytes) << "loading alone writes nothing";
+        ASSERT_FALSE(logLines.empty());
+        EXPECT_NE(logLines.back().find("is damaged"), std::string::npos) << logLines.back();
+        EXPECT_NE(logLines.back().find(c.reason), std::string::npos) << logLines.back();
+        EXPECT_NE(logLines.back().find(Path() + ".damaged"), std::string::npos) << logLines.back();
+    }
+}
+
+TEST_F(SaveControlTest, AFileThatCannotBeReadIsLeftAloneAndThisRunSavesNothing) {
+    Progress someProgress;
+    someProgress.minerals = {3, 1};
+    const std::string valid = FileOf(someProgress);
+    std::vector<std::string> kinds(std::begin(testing::kNonFileKinds),
+                                   std::end(testing::kNonFileKinds));
+    kinds.insert(kinds.end(), std::begin(testing::kUnreadableKinds),
+                 std::end(testing::kUnreadableKinds));
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        const bool unreadable = kind == "permission denied" || kind == "I/O error";
+        if (unreadable)
+            testing::MakeUnreadable(kind, Path(), valid);
+        else
+            testing::MakeNonFile(kind, Path());
+        const auto before = std::filesystem::symlink_status(Path());
+        prefs->SetInt("MusicMuted", 1);
+        logLines.clear();
+        saveEvents.clear();
+        ResetLists();
+        {
+            testing::PermissionBitsApply asAPlayer;
+            StartGame();
+        }
+        EXPECT_FALSE(save->SavingOn());
+        EXPECT_FALSE(save->Problem().empty());
+        EXPECT_EQ(Names(unlockedElements), StartingElementsAnd({}));
+        EXPECT_TRUE(unlockedMinerals.listSO.empty());
+        EXPECT_TRUE(prefs->HasKey("MusicMuted")) << "the settings are not emptied";
         ASSERT_EQ(logLines.size(), 1u);
-        EXPECT_NE(logLines[0].find("is damaged"), std::string::npos) << logLines[0];
-        EXPECT_NE(logLines[0].find(c.reason), std::string::npos) << logLines[0];
-        EXPECT_NE(logLines[0].find(Path() + ".damaged"), std::string::npos) << logLines[0];
-        ExpectFreshGame();
+        EXPECT_NE(logLines[0].find("cannot be read"), std::string::npos) << logLines[0];
+
+        save->mineralListNumerical.push_back(5);
+        save->isTutorialEnd = true;
+        save->Save();
+        save->Restart();
+        EXPECT_TRUE(saveEvents.empty()) << "nothing is written over it in this run";
+        const auto after = std::filesystem::symlink_status(Path());
+        EXPECT_EQ(after.type(), before.type());
+        EXPECT_EQ(after.permissions(), before.permissions());
+        if (kind == "permission denied") {
+            EXPECT_EQ(FileBytes(), valid);
+        }
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".damaged"));
+    }
+}
+
+TEST_F(SaveControlTest, AFileWhoseCopyDoesNotFitIsNeverWrittenOver) {
+    Progress outside;
+    outside.minerals = {3};
+    for (int i = 0; i < 60; ++i)
+        outside.minerals.push_back(100 + i); // from a build with more minerals
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"damaged", FileOf({}) + std::string(4000, 'x')},
+        {"indexes outside the catalogue", FileOf(outside)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Path() + ".damaged");
+        WriteSaveFile(c.bytes);
+        logLines.clear();
+        saveEvents.clear();
+        ResetLists();
+        {
+            // Room for a fresh save (747 bytes) but not for a copy of the file.
+            testing::FileSizeLimit nearlyFull(2000);
+            StartGame();
+            EXPECT_FALSE(save->SavingOn());
+            save->mineralListNumerical.push_back(4);
+            save->Save();
+        }
+        EXPECT_FALSE(save->Problem().empty());
+        EXPECT_TRUE(saveEvents.empty());
+        EXPECT_EQ(FileBytes(), c.bytes);
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".damaged"));
+        EXPECT_TRUE(LogHas("could not keep a copy"));
+    }
+}
+
+TEST_F(SaveControlTest, AnInconsistentRecordIsRepairedKeepingEveryItem) {
+    auto giftsUpTo = [](int taken) {
+        std::vector<bool> flags(8, false);
+        for (int g = 0; g < taken; ++g)
+            flags[static_cast<size_t>(g)] = true;
+        return flags;
+    };
+    auto elementsOfGifts = [](int taken) {
+        std::vector<int32_t> positions;
+        for (int32_t p = 5; p < 5 + 5 * taken; ++p)
+            positions.push_back(p);
+        return positions;
+    };
+    Progress everyGiftTenElements;
+    everyGiftTenElements.gifts = giftsUpTo(8);
+    everyGiftTenElements.giftTaken = 8;
+    everyGiftTenElements.nextQuantity = everyGiftTenElements.nextObtained = 62;
+    everyGiftTenElements.minerals = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    everyGiftTenElements.elements = elementsOfGifts(2);
+    Progress lowest;
+    lowest.nextQuantity = INT32_MIN;
+    lowest.nextObtained = INT32_MIN;
+    Progress giftTakenOutOfRange;
+    giftTakenOutOfRange.giftTaken = 99;
+    Progress elementMissing;
+    elementMissing.gifts = giftsUpTo(1);
+    elementMissing.giftTaken = 1;
+    elementMissing.nextQuantity = elementMissing.nextObtained = 9;
+    elementMissing.elements = {5, 6, 8, 9};
+    Progress flagsWithoutElements;
+    flagsWithoutElements.gifts = {false, true, false, true, false, false, false, false};
+
+    auto consistent = [&](int taken, int32_t nextQuantity, std::vector<int32_t> minerals) {
+        Progress p;
+        p.gifts = giftsUpTo(taken);
+        p.giftTaken = taken;
+        p.nextQuantity = nextQuantity;
+        p.nextObtained = taken == 0
+                             ? 4
+                             : std::vector<int32_t>{
+                                   0, 9, 15, 22, 30, 38, 46, 54, 62}[static_cast<size_t>(taken)];
+        p.minerals = std::move(minerals);
+        p.elements = elementsOfGifts(taken);
+        return p;
+    };
+    Progress missingRepaired = consistent(1, 9, {});
+    missingRepaired.elements = {5, 6, 8, 9, 7};
+    const struct {
+        const char* name;
+        Progress stored;
+        Progress repaired;
+        const char* logged;
+    } cases[] = {
+        {"every gift given with ten elements", everyGiftTenElements,
+         consistent(2, 15, everyGiftTenElements.minerals), "gift flags set to the first 2"},
+        {"the lowest numbers", lowest, consistent(0, 4, {}), "nextQuantity -2147483648 set to 4"},
+        {"gifts taken out of range", giftTakenOutOfRange, consistent(0, 4, {}),
+         "giftTakenQuantity 99 set to 0"},
+        {"an element of a gift missing", elementMissing, missingRepaired,
+         "added element e7 of gift 1"},
+        {"flags without their elements", flagsWithoutElements, consistent(0, 4, {}),
+         "gift flags set to the first 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Path() + ".damaged");
+        logLines.clear();
+        ResetLists();
+        WriteSaveFile(FileOf(c.stored));
+        StartGame();
+        EXPECT_TRUE(LogHas(c.logged));
+        EXPECT_EQ(engine::ReadWholeFile(Path() + ".damaged"), FileOf(c.stored));
+        save->Save();
+        EXPECT_EQ(FileBytes(), FileOf(c.repaired));
     }
 }
 
 TEST_F(SaveControlTest, StoredIndexesOutsideTheCatalogueOrRepeatedAreSkipped) {
     Progress stored;
+    stored.nextQuantity = stored.nextObtained = 9;
+    stored.gifts[0] = true;
+    stored.giftTaken = 1;
     stored.minerals = {3, 10, 3, -1, 9};
-    stored.elements = {5, 2, 45, 5, 44};
+    stored.elements = {5, 2, 45, 5, 6, 7, 8, 9};
     WriteSaveFile(FileOf(stored));
     StartGame();
     EXPECT_EQ(Names(unlockedMinerals), (std::vector<std::string>{"m3", "m9"}));
-    EXPECT_EQ(Names(unlockedElements), StartingElementsAnd({5, 44}));
+    EXPECT_EQ(Names(unlockedElements), StartingElementsAnd({5, 6, 7, 8, 9}));
     EXPECT_EQ(save->mineralListNumerical, (std::vector<int32_t>{3, 9}));
-    EXPECT_EQ(save->elementListNumerical, (std::vector<int32_t>{5, 44}));
+    EXPECT_EQ(save->elementListNumerical, (std::vector<int32_t>{5, 6, 7, 8, 9}));
     EXPECT_TRUE(LogHas("skipped mineral index 10, outside the catalogue of 10"));
     EXPECT_TRUE(LogHas("skipped mineral index 3 (m3), already loaded"));
     EXPECT_TRUE(LogHas("skipped mineral index -1, outside"));
     EXPECT_TRUE(LogHas("skipped element index 2 (e2), already loaded"));
     EXPECT_TRUE(LogHas("skipped element index 45, outside the catalogue of 45"));
     EXPECT_TRUE(LogHas("skipped element index 5 (e5), already loaded"));
-    EXPECT_EQ(logLines.size(), 6u);
-    EXPECT_FALSE(std::filesystem::exists(Path() + ".damaged")) << "the file itself was whole";
+    EXPECT_TRUE(LogHas("left out 3 indexes outside the catalogue"));
+    EXPECT_EQ(logLines.size(), 7u);
+    EXPECT_EQ(engine::ReadWholeFile(Path() + ".damaged"), FileOf(stored))
+        << "what a newer build saved is kept before the next save drops it";
 
     save->Save();
     stored.minerals = {3, 9};
-    stored.elements = {5, 44};
+    stored.elements = {5, 6, 7, 8, 9};
     EXPECT_EQ(FileBytes(), FileOf(stored)) << "the next save keeps only what was loaded";
 }
 
@@ -334,11 +541,17 @@ TEST_F(SaveControlTest, RandomBytesAndCutsNeverBreakLoading) {
         WriteSaveFile(bytes);
         StartGame();
 
-        const bool damaged = std::filesystem::exists(Path() + ".damaged");
-        if (damaged || round % 3 == 1) {
-            EXPECT_TRUE(damaged) << "every cut of a file is damaged";
-            ExpectFreshGame();
+        if (round % 3 == 1) {
+            EXPECT_TRUE(std::filesystem::exists(Path() + ".damaged"))
+                << "every cut of a file is kept";
         }
+        // What comes back is consistent: the gifts taken are a run from the first.
+        const int taken = save->giftTakenQuantity_Save;
+        ASSERT_GE(taken, 0);
+        ASSERT_LE(taken, 8);
+        EXPECT_EQ(save->firstGiftGiven_Save, taken >= 1);
+        EXPECT_EQ(save->eightyGiftGiven_Save, taken >= 8);
+        EXPECT_GE(save->nextQuantityObtained_Save, 4);
         EXPECT_EQ(std::vector<const game::Item*>(unlockedElements.listSO.begin(),
                                                  unlockedElements.listSO.begin() + 5),
                   std::vector<const game::Item*>({&elements.ItemList[0], &elements.ItemList[1],
