@@ -73,6 +73,7 @@ bool GameSession::Start() {
         log_.Error("cannot create the data folder " + config_.dataDir);
         return false;
     }
+    if (!TakeDataFolder()) return false;
     prefs_ = std::make_unique<engine::PreferenceStore>(config_.dataDir + "/preferences.json", log_);
     scene_ = std::make_unique<engine::Scene>(
         engine::Platform{log_, *prefs_, audio_, clock_, events_, text_, config_.dataDir},
@@ -84,6 +85,24 @@ bool GameSession::Start() {
                                   offlineGameServices_.get()});
     scene_->Load();
     quitDone_ = false;
+    return true;
+}
+
+bool GameSession::TakeDataFolder() {
+    if (folderLock_.Held()) return true; // a restart keeps the hold of the first start
+    std::string error;
+    switch (folderLock_.Take(config_.dataDir, &error)) {
+    case engine::FolderLock::Result::Held: break;
+    case engine::FolderLock::Result::HeldElsewhere:
+        log_.Error("another copy of the game is using the data folder " + config_.dataDir +
+                   "; close it first (two copies would overwrite each other's progress)");
+        return false;
+    case engine::FolderLock::Result::Failed: log_.Error(error); return false;
+    }
+    // With the folder ours, a temporary file in it is what a killed write left behind.
+    if (const int removed = engine::RemoveStaleTemporaries(config_.dataDir); removed > 0)
+        log_.Info("removed " + std::to_string(removed) + " unfinished writes from " +
+                  config_.dataDir);
     return true;
 }
 

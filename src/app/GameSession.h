@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/EventLog.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/text/TextMeasurer.h"
 #include "engine/util/Log.h"
 #include "engine/util/WallClock.h"
@@ -82,6 +83,8 @@ public:
     void PrintEventsTo(std::ostream& out);
 
 private:
+    // Holds the data folder for the whole run and clears what killed writes left in it.
+    bool TakeDataFolder();
     void TearDown();
 
     Config config_;
@@ -97,6 +100,7 @@ private:
     services::GameServicesClient* gameServices_;
     engine::Log log_;
     engine::EventLog events_;
+    engine::FolderLock folderLock_;
     std::unique_ptr<engine::PreferenceStore> prefs_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<scene::GameWorld> world_;

@@ -21,10 +21,12 @@
 #include "game/shell/ButtonsControl.h"
 #include "game/shell/OpeningManager.h"
 #include "game/shell/SettingsControl.h"
+#include "game/shell/StorageNotice.h"
 #include "game/shell/TutorialControl.h"
 #include "scene/GameWorld.h"
 #include "scene/Style.h"
 #include "scene/authoring.h"
+#include "services/gameservices/AchievementsScreen.h"
 
 #include <cmath>
 #include <memory>
@@ -79,6 +81,7 @@ void SettingsScene::Build(GameWorld& world) {
     musicSource->clip = MusicClip();
     musicSource->loop = true;
     settingsControl = &holder.AddComponent<game::SettingsControl>();
+    storageNotice = &holder.AddComponent<game::StorageNotice>();
     game::SettingsControl& settings = *settingsControl;
     settings.saveControl = &world.GetSaveControl();
     settings.musicSource = musicSource;
@@ -342,6 +345,10 @@ void SettingsScene::Link(GameWorld& world) {
     settings.notification = world.hints.notification;
     settings.vibrator = world.workplace.vibrator;
     settings.leavingNote = world.lists.leavingNote;
+    storageNotice->notification = world.hints.notification;
+    storageNotice->saveControl = &world.GetSaveControl();
+    storageNotice->coveringScreens = {openingScreen, tutorialPanel};
+    storageNotice->gameServices = world.discovery.achievementsScreen->client;
     // The opening screen covers everything built on the overlay.
     openingScreen->SetAsLastSibling();
 }

@@ -12,6 +12,7 @@ class ButtonGroup;
 class OpeningManager;
 class SettingsControl;
 class TutorialControl;
+class StorageNotice;
 } // namespace game
 
 namespace scene {
@@ -38,6 +39,7 @@ struct SettingsScene {
     game::TutorialControl* tutorialControl = nullptr; // on the tutorial's card
     engine::SceneObject* openingScreen = nullptr;     // the overlay's last object
     game::OpeningManager* openingManager = nullptr;
+    game::StorageNotice* storageNotice = nullptr; // on "GameManager/Settings"
 
 private:
     void BuildPanel(GameWorld& world);

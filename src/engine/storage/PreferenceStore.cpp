@@ -64,13 +64,18 @@ PreferenceStore::PreferenceStore(std::string filePath, Log& log)
 }
 
 void PreferenceStore::Load() {
-    if (!FileExists(filePath_)) return;
-    const std::optional<std::string> bytes = ReadWholeFile(filePath_);
-    if (!bytes) {
-        log_.Warning("Preferences file " + filePath_ + " cannot be read; starting with defaults");
+    using Status = FileContents::Status;
+    const FileContents file = ReadFile(filePath_);
+    if (file.status == Status::Missing) return;
+    if (file.status != Status::Read) {
+        writingOn_ = false;
+        problem_ = "Your settings could not be read, so the game uses its defaults and will not "
+                   "save settings in this run. The settings file is left as it was.";
+        log_.Warning("Preferences file " + filePath_ + " cannot be read (" + file.error +
+                     "); left it as it is; settings will not be saved in this run");
         return;
     }
-    const std::optional<std::string> problem = Decode(*bytes, &entries_);
+    const std::optional<std::string> problem = Decode(file.bytes, &entries_);
     if (!problem) return;
 
     entries_.clear();
@@ -78,14 +83,32 @@ void PreferenceStore::Load() {
     // from the options menu) must replace it.
     unsaved_ = true;
     std::string copyError;
-    const std::string kept = KeepDamagedCopy(filePath_, &copyError)
-                                 ? "kept a copy as " + filePath_ + ".damaged"
-                                 : "could not keep a copy (" + copyError + ")";
-    log_.Warning("Preferences file " + filePath_ + " is damaged (" + *problem + "); " + kept +
-                 "; starting with defaults");
+    if (!KeepDamagedCopy(filePath_, &copyError)) {
+        writingOn_ = false;
+        problem_ = "Your settings file is damaged and no copy of it could be kept, so the game "
+                   "uses its defaults and will not save settings in this run.";
+        log_.Warning("Preferences file " + filePath_ + " is damaged (" + *problem +
+                     "); could not keep a copy (" + copyError +
+                     "), so it will not be written over in this run; starting with defaults");
+        return;
+    }
+    log_.Warning("Preferences file " + filePath_ + " is damaged (" + *problem +
+                 "); kept a copy as " + filePath_ + ".damaged; starting with defaults");
+}
+
+void PreferenceStore::Changed() {
+    if (batchDepth_ > 0) {
+        unsaved_ = true;
+        return;
+    }
+    Save();
 }
 
 void PreferenceStore::Save() {
+    if (!writingOn_) {
+        unsaved_ = true;
+        return;
+    }
     Json ints = Json::object();
     Json strings = Json::object();
     for (const auto& [key, value] : entries_) {
@@ -116,7 +139,7 @@ void PreferenceStore::SetInt(const std::string& key, int value) {
     const bool same = it != entries_.end() && it->second == Value(int32_t{value});
     if (same && !unsaved_) return;
     entries_[key] = int32_t{value};
-    Save();
+    Changed();
 }
 
 std::string PreferenceStore::GetString(const std::string& key,
@@ -132,20 +155,20 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
     const bool same = it != entries_.end() && it->second == Value(value);
     if (same && !unsaved_) return;
     entries_[key] = value;
-    Save();
+    Changed();
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return entries_.count(key) != 0; }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     if (entries_.erase(key) == 0 && !unsaved_) return;
-    Save();
+    Changed();
 }
 
 void PreferenceStore::DeleteAll() {
     if (entries_.empty() && !unsaved_) return;
     entries_.clear();
-    Save();
+    Changed();
 }
 
 Json PreferenceStore::Entries() const {

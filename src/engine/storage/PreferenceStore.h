@@ -13,10 +13,26 @@ namespace engine {
 
 // The game's settings: named 32-bit integers and strings kept in one JSON file, which is
 // rewritten on every change so a crash never loses more than the change being made. A damaged
-// file is set aside and the game carries on with defaults rather than refusing to start.
+// file is copied aside and the game carries on with defaults rather than refusing to start. A
+// file that is there but cannot be read (or whose copy cannot be made) is never written over:
+// the store then works in memory only for this run, and Problem() says so.
 class PreferenceStore {
 public:
     PreferenceStore(std::string filePath, Log& log);
+
+    // While one is alive, changes are kept in memory and written once, when the last ends.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store) : store_(store) { ++store_.batchDepth_; }
+        ~Batch() {
+            if (--store_.batchDepth_ == 0 && store_.unsaved_) store_.Save();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     void SetInt(const std::string& key, int value);
@@ -31,6 +47,9 @@ public:
     nlohmann::json Entries() const;
 
     const std::string& FilePath() const { return filePath_; }
+    // False when this run must not write the file; Problem() then tells the player why.
+    bool WritingOn() const { return writingOn_; }
+    const std::string& Problem() const { return problem_; }
 
 private:
     using Value = std::variant<int32_t, std::string>;
@@ -41,9 +60,15 @@ private:
     std::string filePath_;
     Log& log_;
     std::map<std::string, Value> entries_;
+    // Writes now, or at the end of the batch being made.
+    void Changed();
+
     // Set while memory holds changes the file lacks, so the next change retries the write even
     // if it changes nothing itself.
     bool unsaved_ = false;
+    bool writingOn_ = true;
+    std::string problem_;
+    int batchDepth_ = 0;
 };
 
 } // namespace engine

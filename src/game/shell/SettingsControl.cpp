@@ -55,9 +55,12 @@ void SettingsControl::OnStart() {
     if (buttonsControl->PanelCollider) buttonsControl->PanelCollider->SetActive(showTutorial);
     if (tutorialPanel) tutorialPanel->SetActive(showTutorial);
 
-    if (!prefs.HasKey(kMusicKey)) prefs.SetInt(kMusicKey, 0);
-    if (!prefs.HasKey(kSoundKey)) prefs.SetInt(kSoundKey, 0);
-    if (!prefs.HasKey(kVibrationKey)) prefs.SetInt(kVibrationKey, 1);
+    {
+        engine::PreferenceStore::Batch oneWrite(prefs); // the defaults of a first start together
+        if (!prefs.HasKey(kMusicKey)) prefs.SetInt(kMusicKey, 0);
+        if (!prefs.HasKey(kSoundKey)) prefs.SetInt(kSoundKey, 0);
+        if (!prefs.HasKey(kVibrationKey)) prefs.SetInt(kVibrationKey, 1);
+    }
     Load();
 
     UpdateMusicButtonIcon();

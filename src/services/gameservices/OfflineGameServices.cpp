@@ -157,16 +157,38 @@ std::vector<OfflineGameServices::Entry> OfflineGameServices::Entries() const {
     return entries;
 }
 
-OfflineGameServices::Profile OfflineGameServices::LoadProfile() const {
+OfflineGameServices::Profile OfflineGameServices::LoadProfile() {
+    using Status = engine::FileContents::Status;
     Profile profile;
+    profileWritable_ = true;
+    profileProblem_.clear();
     if (!log_) return profile;
-    const auto bytes = engine::ReadWholeFile(ProfilePath());
-    if (!bytes) return profile;
-    const auto document = nlohmann::json::parse(*bytes, nullptr, false);
+    const engine::FileContents file = engine::ReadFile(ProfilePath());
+    if (file.status == Status::Missing) return profile;
+    if (file.status != Status::Read) {
+        // The achievements in it are still the player's: never write over them.
+        profileWritable_ = false;
+        profileProblem_ = "Your achievements could not be read, so new ones will not be kept in "
+                          "this run. The achievements file is left as it was.";
+        log_->Warning("game services profile " + ProfilePath() + " cannot be read (" + file.error +
+                      "); left it as it is; it will not be saved in this run");
+        return profile;
+    }
+    const auto document = nlohmann::json::parse(file.bytes, nullptr, false);
     const auto damaged = [&](const std::string& why) {
-        log_->Warning("game services profile " + ProfilePath() + " is damaged (" + why +
-                      "); starting from a fresh profile");
-        engine::KeepDamagedCopy(ProfilePath());
+        std::string copyError;
+        if (!engine::KeepDamagedCopy(ProfilePath(), &copyError)) {
+            profileWritable_ = false;
+            profileProblem_ = "Your achievements file is damaged and no copy of it could be kept, "
+                              "so new achievements will not be kept in this run.";
+            log_->Warning("game services profile " + ProfilePath() + " is damaged (" + why +
+                          "); could not keep a copy (" + copyError +
+                          "), so it will not be written over in this run");
+        } else {
+            log_->Warning("game services profile " + ProfilePath() + " is damaged (" + why +
+                          "); kept a copy as " + ProfilePath() +
+                          ".damaged and started from a fresh profile");
+        }
         return Profile{};
     };
     if (!document.is_object()) return damaged("not a JSON object");
@@ -186,14 +208,16 @@ OfflineGameServices::Profile OfflineGameServices::LoadProfile() const {
 }
 
 void OfflineGameServices::SaveProfile() const {
-    if (!log_) return;
+    if (!log_ || !profileWritable_) return;
     nlohmann::json document;
     document["servicesOn"] = profile_.servicesOn;
     document["unlocked"] = nlohmann::json::object();
     for (const auto& [id, ticks] : profile_.unlocked)
         document["unlocked"][id] = ticks;
     std::string error;
-    if (!engine::WriteFileAtomically(ProfilePath(), document.dump(2) + "\n", &error))
+    const std::string text =
+        document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!engine::WriteFileAtomically(ProfilePath(), text, &error))
         log_->Warning("cannot write the game services profile " + ProfilePath() + ": " + error);
 }
 

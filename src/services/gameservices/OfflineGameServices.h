@@ -79,6 +79,9 @@ public:
     std::vector<std::string> UnlockedIds() const;
     std::vector<Entry> Entries() const;
     int ActivationCount() const { return activations_; }
+    // Set when the profile on disk could not be read or copied: it is then never written in
+    // this run, and this says why, for the player. Empty otherwise.
+    const std::string& ProfileProblem() const { return profileProblem_; }
     bool Initialized() const { return initialized_; }
 
 private:
@@ -87,7 +90,8 @@ private:
         std::map<std::string, long long> unlocked; // id -> wall-clock ticks of completion
     };
 
-    Profile LoadProfile() const;
+    // Also decides whether this run may write the profile.
+    Profile LoadProfile();
     void SaveProfile() const;
     void Debug(const std::string& text) const;
     std::string TitleOf(const std::string& achievementId) const;
@@ -105,6 +109,8 @@ private:
     bool debugLogging_ = false;
     bool authenticated_ = false;
     int activations_ = 0;
+    bool profileWritable_ = true;
+    std::string profileProblem_;
 };
 
 } // namespace services

@@ -12,6 +12,8 @@
 
 #include "engine/storage/files.h"
 
+#include "FileFaults.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -238,6 +240,72 @@ TEST_F(PreferenceStoreTest, BadUtf8IsSavedWithoutThrowing) {
     EXPECT_EQ(store.GetString("name"), "ab\xff");
     EXPECT_TRUE(FileAsJson().is_object());
     EXPECT_TRUE(lines_.empty());
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    std::vector<std::string> kinds(std::begin(testing::kNonFileKinds),
+                                   std::end(testing::kNonFileKinds));
+    kinds.insert(kinds.end(), std::begin(testing::kUnreadableKinds),
+                 std::end(testing::kUnreadableKinds));
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        if (kind == "permission denied" || kind == "I/O error")
+            testing::MakeUnreadable(kind, path_, R"({"ints": {"adsAmount": 30000}})");
+        else
+            testing::MakeNonFile(kind, path_);
+        const auto before = fs::symlink_status(path_);
+        lines_.clear();
+        {
+            testing::PermissionBitsApply asAPlayer;
+            PreferenceStore store(path_, log_); // a pipe here must not hold the start up
+            EXPECT_FALSE(store.WritingOn());
+            EXPECT_FALSE(store.Problem().empty());
+            store.SetInt("MusicMuted", 1);
+            EXPECT_EQ(store.GetInt("MusicMuted"), 1) << "the run goes on with what it sets";
+            store.DeleteAll();
+        }
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].second.find("cannot be read"), std::string::npos) << lines_[0].second;
+        const auto after = fs::symlink_status(path_);
+        EXPECT_EQ(after.type(), before.type());
+        EXPECT_EQ(after.permissions(), before.permissions());
+        EXPECT_FALSE(fs::exists(path_ + ".damaged"));
+    }
+}
+
+TEST_F(PreferenceStoreTest, ADamagedFileWhoseCopyDoesNotFitIsNeverWrittenOver) {
+    const std::string damaged = "{\"ints\": [" + std::string(3000, ' ') + "]}";
+    ASSERT_TRUE(engine::WriteFileAtomically(path_, damaged));
+    {
+        testing::FileSizeLimit nearlyFull(1000);
+        PreferenceStore store(path_, log_);
+        EXPECT_FALSE(store.WritingOn());
+        store.SetInt("MusicMuted", 1);
+        store.DeleteAll();
+    }
+    EXPECT_EQ(engine::ReadWholeFile(path_), damaged);
+    EXPECT_FALSE(fs::exists(path_ + ".damaged"));
+}
+
+TEST_F(PreferenceStoreTest, ABatchWritesItsChangesOnceAtItsEnd) {
+    PreferenceStore store(path_, log_);
+    {
+        PreferenceStore::Batch outer(store);
+        store.SetInt("a", 1);
+        {
+            PreferenceStore::Batch inner(store);
+            store.SetString("b", "x");
+        }
+        store.DeleteKey("c");
+        EXPECT_FALSE(fs::exists(path_)) << "nothing is written while a batch is open";
+        EXPECT_EQ(store.GetInt("a"), 1);
+    }
+    EXPECT_EQ(FileAsJson(), Json::parse(R"({"ints": {"a": 1}, "strings": {"b": "x"}})"));
+    const auto written = fs::last_write_time(path_);
+    { PreferenceStore::Batch unchanged(store); }
+    EXPECT_EQ(fs::last_write_time(path_), written) << "an empty batch writes nothing";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/storage/files.h"
 #include "engine/util/Log.h"
 
+#include "FileFaults.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -100,6 +102,50 @@ TEST_F(OfflineGameServicesTest, ADamagedProfileIsKeptAsideAndTheClientStartsFres
     EXPECT_TRUE(Report("first"));
     Start();
     EXPECT_EQ(client.UnlockedIds(), (std::vector<std::string>{"first"}));
+}
+
+TEST_F(OfflineGameServicesTest, AProfileThatCannotBeReadIsNeverWrittenOver) {
+    const std::string path = dataDir + OfflineGameServices::kProfileFile;
+    std::vector<std::string> kinds(std::begin(testing::kNonFileKinds),
+                                   std::end(testing::kNonFileKinds));
+    kinds.insert(kinds.end(), std::begin(testing::kUnreadableKinds),
+                 std::end(testing::kUnreadableKinds));
+    const std::string earned = R"({"servicesOn": true, "unlocked": {"first": 1}})";
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        if (kind == "permission denied" || kind == "I/O error")
+            testing::MakeUnreadable(kind, path, earned);
+        else
+            testing::MakeNonFile(kind, path);
+        const auto before = std::filesystem::symlink_status(path);
+        {
+            testing::PermissionBitsApply asAPlayer;
+            Start(); // a pipe here must not hold the start up
+            EXPECT_FALSE(client.ProfileProblem().empty());
+            EXPECT_TRUE(Report("second"));
+            client.SignOut();
+        }
+        const auto after = std::filesystem::symlink_status(path);
+        EXPECT_EQ(after.type(), before.type());
+        EXPECT_EQ(after.permissions(), before.permissions());
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    }
+}
+
+TEST_F(OfflineGameServicesTest, ADamagedProfileWhoseCopyDoesNotFitIsNeverWrittenOver) {
+    const std::string path = dataDir + OfflineGameServices::kProfileFile;
+    const std::string damaged =
+        "{\"unlocked\": 7, \"padding\": \"" + std::string(3000, 'x') + "\"}";
+    ASSERT_TRUE(engine::WriteFileAtomically(path, damaged));
+    {
+        testing::FileSizeLimit nearlyFull(1000);
+        Start();
+        EXPECT_TRUE(Report("first"));
+    }
+    EXPECT_FALSE(client.ProfileProblem().empty());
+    EXPECT_EQ(engine::ReadWholeFile(path), damaged);
 }
 
 } // namespace

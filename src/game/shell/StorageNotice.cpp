@@ -1,0 +1,47 @@
+#include "game/shell/StorageNotice.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/catalogue/SaveControl.h"
+#include "game/shell/Notification.h"
+#include "services/gameservices/OfflineGameServices.h"
+
+#include <cassert>
+
+namespace game {
+
+void StorageNotice::OnStart() {
+    assert(notification && saveControl && "the storage notice needs the dialog and the record");
+    auto add = [this](const std::string& problem) {
+        if (!problem.empty()) pending_.push_back(problem);
+    };
+    if (!saveControl->SavingOn()) add(saveControl->Problem());
+    add(GetScene().Prefs().Problem());
+    if (gameServices) add(gameServices->ProfileProblem());
+}
+
+void StorageNotice::OnFrame() {
+    if (pending_.empty()) return;
+    for (const engine::SceneObject* screen : coveringScreens)
+        if (screen && screen->ActiveInHierarchy()) return;
+    Notification& dialog = *notification;
+    // Another message is up (the tutorial's or the player's own): wait for it to close.
+    if (dialog.Object().ActiveInHierarchy()) return;
+
+    std::string text;
+    for (const std::string& problem : pending_)
+        text += (text.empty() ? "" : "\n\n") + problem;
+    pending_.clear();
+    dialog.title->text = kTitle;
+    dialog.description->text = text;
+    engine::SceneObject& description = dialog.description->Object();
+    description.SetAnchoredPosition({description.AnchoredPosition().x, kDescriptionY});
+    dialog.yesButton->Object().SetActive(false);
+    dialog.noButton->Object().SetActive(false);
+    dialog.Show();
+}
+
+} // namespace game

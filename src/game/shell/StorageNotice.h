@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+} // namespace engine
+
+namespace services {
+class OfflineGameServices;
+} // namespace services
+
+namespace game {
+
+class Notification;
+class SaveControl;
+
+// Tells the player, once the opening screen and the tutorial have gone, when a file they saved
+// could not be used and so will not be written in this run: the progress, the settings or the
+// achievements. The game plays on either way; the message says what will not be kept.
+class StorageNotice : public engine::Component {
+public:
+    static constexpr const char* kTitle = "NOT SAVING";
+    static constexpr float kDescriptionY = -35;
+
+    Notification* notification = nullptr;
+    SaveControl* saveControl = nullptr;
+    // Screens that cover the dialog (the opening screen, the tutorial): the message waits
+    // until none of them shows.
+    std::vector<engine::SceneObject*> coveringScreens;
+    const services::OfflineGameServices* gameServices = nullptr; // may be null
+
+    // The messages still to show, one paragraph each.
+    const std::vector<std::string>& Pending() const { return pending_; }
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    std::vector<std::string> pending_;
+};
+
+} // namespace game

@@ -1,0 +1,89 @@
+#include "FileFaults.h"
+#include "ProgramRunner.h"
+#include "engine/storage/FolderLock.h"
+#include "engine/storage/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Past the opening screen and through the tutorial, so the game is in play.
+constexpr const char* kIntoPlay = "wait 2\n"
+                                  "tap 360 640\n"
+                                  "wait 0.5\n"
+                                  "click OverlayCanvas/Tutorial/Card/Page1/Next\n"
+                                  "click OverlayCanvas/Tutorial/Card/Page2/Next\n"
+                                  "click OverlayCanvas/Tutorial/Card/Page3/Next\n"
+                                  "click OverlayCanvas/Tutorial/Card/Page4/Finish\n"
+                                  "wait 0.5\n"
+                                  "dump\n";
+
+TEST(StorageProgramTest, AFileThatCannotBeUsedIsToldToThePlayerAndLeftAsItIs) {
+    const struct {
+        const char* file;
+        const char* told;
+    } files[] = {
+        {"/progress.sav", "Your saved progress could not be read"},
+        {"/preferences.json", "Your settings could not be read"},
+        {"/gameservices.json", "Your achievements could not be read"},
+    };
+    for (const auto& file : files) {
+        for (const char* fault : {"folder", "pipe", "I/O error"}) {
+            SCOPED_TRACE(std::string(file.file) + " as " + fault);
+            testing::ProgramRunner runner("unusable");
+            const std::string path = runner.DataDir() + file.file;
+            if (std::string(fault) == "I/O error")
+                testing::MakeIoErrorFile(path);
+            else
+                testing::MakeNonFile(fault, path);
+            const auto before = fs::symlink_status(path).type();
+
+            const auto run = runner.Run(kIntoPlay);
+            ASSERT_EQ(run.status, 0) << run.errors;
+            const auto shown = run.Events("notification");
+            ASSERT_EQ(shown.size(), 1u) << run.errors;
+            EXPECT_EQ(shown[0]["title"], "NOT SAVING");
+            EXPECT_NE(shown[0]["description"].get<std::string>().find(file.told), std::string::npos)
+                << shown[0]["description"];
+            EXPECT_TRUE(run.Dumps().at(0)["notification"]["open"].get<bool>());
+            EXPECT_EQ(fs::symlink_status(path).type(), before) << "what is there stays";
+            if (std::string(file.file) == "/progress.sav")
+                EXPECT_TRUE(run.Events("save").empty()) << "the finished tutorial is not saved";
+            else
+                EXPECT_FALSE(run.Events("save").empty());
+        }
+    }
+}
+
+TEST(StorageProgramTest, ASecondCopyOfTheGameOnOneDataFolderStopsAndSaysWhy) {
+    testing::ProgramRunner runner("second-copy");
+    engine::FolderLock firstCopy;
+    ASSERT_EQ(firstCopy.Take(runner.DataDir()), engine::FolderLock::Result::Held);
+    const auto run = runner.Run("frames 1\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(
+        run.errors.find("another copy of the game is using the data folder " + runner.DataDir()),
+        std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(fs::exists(runner.DataDir() + "/progress.sav")) << "nothing was written";
+
+    firstCopy.Release();
+    EXPECT_EQ(runner.Run("frames 1\n").status, 0) << "the folder is free once the first has gone";
+}
+
+TEST(StorageProgramTest, WhatAKilledSaveLeftBehindIsClearedAtTheNextStart) {
+    testing::ProgramRunner runner("leftovers");
+    const std::string leftover = runner.DataDir() + "/progress.sav.tmp-4242-7";
+    ASSERT_TRUE(engine::WriteFileAtomically(leftover, "half a save"));
+    const auto run = runner.Run("frames 1\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(runner.DataDir() + "/progress.sav"));
+}
+
+} // namespace
