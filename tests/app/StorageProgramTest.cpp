@@ -16,10 +16,7 @@ namespace fs = std::filesystem;
 constexpr const char* kIntoPlay = "wait 2\n"
                                   "tap 360 640\n"
                                   "wait 0.5\n"
-                                  "click OverlayCanvas/Tutorial/Card/Page1/Next\n"
-                                  "click OverlayCanvas/Tutorial/Card/Page2/Next\n"
-                                  "click OverlayCanvas/Tutorial/Card/Page3/Next\n"
-                                  "click OverlayCanvas/Tutorial/Card/Page4/Finish\n"
+                                  "click OverlayCanvas/Tutorial/Card/Page1/Skip\n"
                                   "wait 0.5\n"
                                   "dump\n";
 
