@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "app/jsonlines.h"
+
 #include "backends/headless/RecordingHapticDevice.h"
 #include "backends/headless/RecordingTextInputDevice.h"
 #include "backends/platform/SdlAssetReader.h"
@@ -170,8 +172,11 @@ void GameSession::PrintEventsTo(std::ostream& out) {
         line["type"] = type;
         for (const auto& [key, value] : fields.items())
             line[key] = value;
-        out << line.dump() << '\n';
+        if (outputClosed_) return;
+        out << JsonLine(std::move(line)) << '\n';
         out.flush();
+        // The reader has gone (a pipe closed early): the run ends as a quit would end it.
+        if (!out) outputClosed_ = true;
     });
 }
 

@@ -81,6 +81,8 @@ public:
     nlohmann::json Dump() const;
     // Prints every event (log lines included) as one JSON object per line.
     void PrintEventsTo(std::ostream& out);
+    // The output events go to can no longer be written (its reader has gone).
+    bool OutputClosed() const { return outputClosed_; }
 
 private:
     // Holds the data folder for the whole run and clears what killed writes left in it.
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<scene::GameWorld> world_;
     bool quitDone_ = false;
+    bool outputClosed_ = false;
 };
 
 } // namespace app

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "engine/text/utf8.h"
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
@@ -33,12 +34,12 @@ int RunContactSheet(const Options& options, const engine::AssetReader& assets, s
     std::string error;
     const auto catalogue = content::CatalogueLoader::Load(assets, "catalogue", &error);
     if (!catalogue) {
-        err << "druse: " << error << '\n';
+        err << "druse: " << engine::SanitizeUtf8(error) << '\n';
         return 1;
     }
     if (const std::string failed = ContactSheet::Save(*catalogue, assets, options.contactSheetPath);
         !failed.empty()) {
-        err << "druse: " << failed << '\n';
+        err << "druse: " << engine::SanitizeUtf8(failed) << '\n';
         return 1;
     }
     return 0;
@@ -69,7 +70,7 @@ int RunHeadless(const Options& options, const engine::AssetReader& assets, std::
     if (takesPictures) {
         std::string error;
         if (!pictures.Open(assets, error)) {
-            err << "druse: " << error << '\n';
+            err << "druse: " << engine::SanitizeUtf8(error) << '\n';
             return 1;
         }
     }
@@ -94,7 +95,7 @@ int RunHeadless(const Options& options, const engine::AssetReader& assets, std::
     if (options.events) session.PrintEventsTo(out);
     // Warnings and errors also reach standard error, so a failed start says why on the console.
     session.GetLog().AddListener([&err](engine::LogLevel level, const std::string& line) {
-        if (level != engine::LogLevel::Info) err << "druse: " << line << '\n';
+        if (level != engine::LogLevel::Info) err << "druse: " << engine::SanitizeUtf8(line) << '\n';
     });
 
     if (!session.Start()) {
@@ -115,12 +116,12 @@ int RunHeadless(const Options& options, const engine::AssetReader& assets, std::
 #endif
     std::string error;
     if (!runner.Load(scriptText, error)) {
-        err << "druse: " << error << '\n';
+        err << "druse: " << engine::SanitizeUtf8(error) << '\n';
         return 2;
     }
     if (options.scriptPath.empty()) runner.Frames(1); // start-up alone
     if (!runner.Run(error)) {
-        err << "druse: " << error << '\n';
+        err << "druse: " << engine::SanitizeUtf8(error) << '\n';
         session.Quit();
         return 3;
     }
@@ -128,7 +129,7 @@ int RunHeadless(const Options& options, const engine::AssetReader& assets, std::
     if (!options.screenshotPath.empty()) {
         if (const std::string failed = pictures.Save(session.GetScene(), options.screenshotPath);
             !failed.empty()) {
-            err << "druse: " << failed << '\n';
+            err << "druse: " << engine::SanitizeUtf8(failed) << '\n';
             session.Quit();
             return 1;
         }

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/GameSession.h"
+#include "app/jsonlines.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 
@@ -48,16 +49,44 @@ bool ParseNumber(const std::string& text, double& value) {
     return e == std::errc() && p == end && std::isfinite(value);
 }
 
-// Checks that the line has exactly the numbers asked for (optional ones at the end).
-std::string CheckNumbers(const ScriptRunner::Line& line, size_t required, size_t optional = 0) {
-    if (line.args.size() < required || line.args.size() > required + optional)
+// What one number of a command may be. Beyond it a number is a slip, never a wish: a frame
+// count of two billion would run for days, a coordinate of 1e300 overflows the layout.
+struct Range {
+    double low, high;
+    const char* belowZero = "needs a number of zero or more";
+};
+constexpr Range kCoordinate{-ScriptRunner::kMaxCoordinate, ScriptRunner::kMaxCoordinate};
+constexpr Range kFrameCount{0, ScriptRunner::kMaxFrames};
+constexpr Range kDuration{0, ScriptRunner::kMaxFrames* ScriptRunner::kFrameTime,
+                          "needs a duration of zero or more"};
+constexpr Range kClockShift{-ScriptRunner::kMaxClockShift, ScriptRunner::kMaxClockShift};
+
+std::string CheckNumber(const std::string& text, const Range& range) {
+    double v = 0;
+    if (!ParseNumber(text, v)) return "'" + text + "' is not a number";
+    if (range.low == 0 && v < 0) return range.belowZero;
+    if (v < range.low || v > range.high) {
+        std::ostringstream bounds;
+        bounds << "'" << text << "' is outside " << range.low << " to " << range.high;
+        return bounds.str();
+    }
+    return "";
+}
+
+// Checks that the line has exactly the numbers asked for, each in its range (the last
+// `optional` ones may be left out).
+std::string CheckNumbers(const ScriptRunner::Line& line, std::initializer_list<Range> ranges,
+                         size_t optional = 0) {
+    const size_t required = ranges.size() - optional;
+    if (line.args.size() < required || line.args.size() > ranges.size())
         return "expects " + std::to_string(required) +
-               (optional ? " to " + std::to_string(required + optional) : std::string()) +
-               " numbers";
+               (optional ? " to " + std::to_string(ranges.size()) : std::string()) + " numbers";
     for (const auto& arg : line.args) {
         double v;
         if (!ParseNumber(arg, v)) return "'" + arg + "' is not a number";
     }
+    for (size_t i = 0; i < line.args.size(); ++i)
+        if (auto error = CheckNumber(line.args[i], ranges.begin()[i]); !error.empty()) return error;
     return "";
 }
 
@@ -75,13 +104,6 @@ bool IsLabel(const std::string& text) {
 
 std::string CheckNone(const ScriptRunner::Line& line) {
     return line.args.empty() ? "" : "takes no arguments";
-}
-
-std::string CheckNonNegative(const ScriptRunner::Line& line, size_t count) {
-    if (auto error = CheckNumbers(line, count); !error.empty()) return error;
-    for (size_t i = 0; i < count; ++i)
-        if (Num(line, i) < 0) return "needs a number of zero or more";
-    return "";
 }
 
 int FramesFor(double seconds) {
@@ -129,8 +151,19 @@ void ScriptRunner::Cancel(bool runFrame) {
 }
 
 void ScriptRunner::Frames(int count) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        if (OutputClosed()) {
+            quit_ = true; // nobody reads on: end the run as a quit would
+            return;
+        }
         frame_();
+    }
+}
+
+bool ScriptRunner::OutputClosed() const { return !out_ || session_.OutputClosed(); }
+
+std::string ScriptRunner::CheckCoordinate(const std::string& text) {
+    return CheckNumber(text, kCoordinate);
 }
 
 void ScriptRunner::Seconds(double seconds) { Frames(FramesFor(seconds)); }
@@ -140,22 +173,26 @@ void ScriptRunner::AddBuiltins() {
         return engine::Vector2{static_cast<float>(Num(line, i)),
                                static_cast<float>(Num(line, i + 1))};
     };
-    AddCommand("frames", {[](const Line& l) { return CheckNonNegative(l, 1); },
+    AddCommand("frames", {[](const Line& l) { return CheckNumbers(l, {kFrameCount}); },
                           [this](const Line& l) {
                               Frames(static_cast<int>(Num(l, 0)));
                               return std::string();
                           }});
-    AddCommand("wait", {[](const Line& l) { return CheckNonNegative(l, 1); },
+    AddCommand("wait", {[](const Line& l) { return CheckNumbers(l, {kDuration}); },
                         [this](const Line& l) {
                             Seconds(Num(l, 0));
                             return std::string();
                         }});
-    AddCommand("down", {[](const Line& l) { return CheckNumbers(l, 2); },
+    AddCommand("down", {[](const Line& l) {
+                            return CheckNumbers(l, {kCoordinate, kCoordinate});
+                        },
                         [this, point](const Line& l) {
                             Down(point(l, 0));
                             return std::string();
                         }});
-    AddCommand("move", {[](const Line& l) { return CheckNumbers(l, 2); },
+    AddCommand("move", {[](const Line& l) {
+                            return CheckNumbers(l, {kCoordinate, kCoordinate});
+                        },
                         [this, point](const Line& l) {
                             if (!pressed_) return std::string("move without a finger down");
                             Move(point(l, 0));
@@ -171,17 +208,18 @@ void ScriptRunner::AddBuiltins() {
                               Cancel(true);
                               return std::string();
                           }});
-    AddCommand("tap", {[](const Line& l) { return CheckNumbers(l, 2); },
+    AddCommand("tap", {[](const Line& l) {
+                           return CheckNumbers(l, {kCoordinate, kCoordinate});
+                       },
                        [this, point](const Line& l) {
                            Down(point(l, 0));
                            Up();
                            return std::string();
                        }});
     AddCommand("drag", {[](const Line& l) {
-                            if (auto e = CheckNumbers(l, 4, 1); !e.empty()) return e;
-                            return l.args.size() == 5 && Num(l, 4) < 0
-                                       ? std::string("needs a duration of zero or more")
-                                       : std::string();
+                            return CheckNumbers(
+                                l, {kCoordinate, kCoordinate, kCoordinate, kCoordinate, kDuration},
+                                1);
                         },
                         [this, point](const Line& l) {
                             const engine::Vector2 from = point(l, 0), to = point(l, 2);
@@ -194,9 +232,7 @@ void ScriptRunner::AddBuiltins() {
                             return std::string();
                         }});
     AddCommand("hold", {[](const Line& l) {
-                            if (auto e = CheckNumbers(l, 3); !e.empty()) return e;
-                            return Num(l, 2) < 0 ? std::string("needs a duration of zero or more")
-                                                 : std::string();
+                            return CheckNumbers(l, {kCoordinate, kCoordinate, kDuration});
                         },
                         [this, point](const Line& l) {
                             Down(point(l, 0));
@@ -280,7 +316,7 @@ void ScriptRunner::AddBuiltins() {
                    session_.Focus(true);
                    Frames(1);
                }));
-    AddCommand("clock", {[](const Line& l) { return CheckNumbers(l, 1); },
+    AddCommand("clock", {[](const Line& l) { return CheckNumbers(l, {kClockShift}); },
                          [this](const Line& l) {
                              advanceClock_(Num(l, 0));
                              return std::string();
@@ -303,7 +339,7 @@ void ScriptRunner::AddBuiltins() {
                         [this](const Line& l) {
                             nlohmann::json dump = session_.Dump();
                             if (!l.args.empty()) dump["label"] = l.args[0];
-                            out_ << dump.dump() << '\n' << std::flush;
+                            out_ << JsonLine(std::move(dump)) << '\n' << std::flush;
                             return std::string();
                         }});
 }
@@ -345,7 +381,7 @@ bool ScriptRunner::Run(std::string& error) {
             error = "script line " + std::to_string(line.number) + ": " + problem;
             return false;
         }
-        if (quit_) break;
+        if (quit_ || OutputClosed()) break;
     }
     return true;
 }

@@ -49,6 +49,16 @@ public:
     void Seconds(double seconds);
 
     static constexpr double kFrameTime = 1.0 / 60.0;
+    // The bounds of script numbers: screen coordinates in pixels, a count of frames (about
+    // four and a half hours), and a move of the wall clock in seconds (about a century).
+    static constexpr double kMaxCoordinate = 100000;
+    static constexpr double kMaxFrames = 1000000;
+    static constexpr double kMaxClockShift = 3.2e9;
+    // An error text when `text` is not a screen coordinate in bounds, empty when it is.
+    static std::string CheckCoordinate(const std::string& text);
+
+    // The standard output's reader has gone: the run is over.
+    bool OutputClosed() const;
 
 private:
     void AddBuiltins();

@@ -1,4 +1,5 @@
 #include "app/WindowProgram.h"
+#include "engine/text/utf8.h"
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
@@ -64,7 +65,7 @@ int WindowProgram::Open() {
         window_ = backends::SdlWindow::Open(
             {"Druse", options_.width, options_.height, options_.fullscreen}, error);
     if (!window_) {
-        err_ << "druse: " << error << '\n';
+        err_ << "druse: " << engine::SanitizeUtf8(error) << '\n';
         return 1;
     }
     text_ = std::make_unique<backends::TtfTextMeasurer>(*fonts_);
@@ -82,7 +83,8 @@ int WindowProgram::Open() {
         session_->PrintEventsTo(out_);
     } else {
         session_->GetLog().AddListener([this](engine::LogLevel level, const std::string& line) {
-            if (level != engine::LogLevel::Info) err_ << "druse: " << line << '\n';
+            if (level != engine::LogLevel::Info)
+                err_ << "druse: " << engine::SanitizeUtf8(line) << '\n';
         });
     }
 #ifdef __ANDROID__
@@ -137,7 +139,7 @@ int WindowProgram::Run() {
     AddScreenshotCommand(runner, [this](const std::string& path) { return Screenshot(path); });
     std::string error;
     if (!runner.Load(scriptText, error)) { // checked before the game starts
-        err_ << "druse: " << error << '\n';
+        err_ << "druse: " << engine::SanitizeUtf8(error) << '\n';
         return 2;
     }
     if (!session_->Start()) {
@@ -149,13 +151,13 @@ int WindowProgram::Run() {
         PumpEvents(true);
         Step(); // start-up, drawn before any screenshot
     } else if (!runner.Run(error)) {
-        err_ << "druse: " << error << '\n';
+        err_ << "druse: " << engine::SanitizeUtf8(error) << '\n';
         session_->Quit();
         return 3;
     }
     if (!options_.screenshotPath.empty()) {
         if (const std::string failed = Screenshot(options_.screenshotPath); !failed.empty()) {
-            err_ << "druse: " << failed << '\n';
+            err_ << "druse: " << engine::SanitizeUtf8(failed) << '\n';
             session_->Quit();
             return 1;
         }
@@ -167,7 +169,7 @@ int WindowProgram::Run() {
 
 void WindowProgram::Loop() {
     lastFrame_ = Seconds();
-    while (!closed_) {
+    while (!closed_ && !session_->OutputClosed()) { // a closed output ends the run as a quit
         const double started = Seconds();
         PumpEvents(true);
         if (closed_) break;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
 namespace {
 
 TEST(ProgramTest, AScriptRunsEndToEndAndDumpsTheState) {
@@ -73,6 +78,77 @@ TEST(ProgramTest, EventLinesCarryTimeFrameAndType) {
         if (line.contains("dump")) continue;
         EXPECT_TRUE(line.contains("t") && line.contains("frame") && line.contains("type")) << line;
     }
+}
+
+TEST(ProgramTest, NumbersOutOfBoundsAndClosedPanelsAreRefusedWithTheLine) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 2147483647\n", 2, "script line 1: frames '2147483647' is outside 0 to 1e+06"},
+        {"frames 1\nwait 1e300\n", 2, "script line 2: wait '1e300' is outside"},
+        {"tap 1e300 5\n", 2, "script line 1: tap '1e300' is outside -100000 to 100000"},
+        {"down 5 -1e300\n", 2, "script line 1: down '-1e300' is outside"},
+        {"drag 1 1 2 2 1e9\n", 2, "script line 1: drag '1e9' is outside"},
+        {"hold 1 1 1e9\n", 2, "script line 1: hold '1e9' is outside"},
+        {"clock 1e300\n", 2, "script line 1: clock '1e300' is outside"},
+        {"place Iron 1e300 1\n", 2, "script line 1: place '1e300' is outside"},
+        {"frames 1\nsetting music\n", 3, "script line 2: the settings panel is not open"},
+        {"credits\n", 3, "script line 1: the settings panel is not open"},
+        {"reset-progress yes\n", 3, "script line 1: the settings panel is not open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        testing::ProgramRunner runner("bounds");
+        const auto run = runner.Run(c.script);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
+}
+
+TEST(ProgramTest, AReaderThatClosesEarlyEndsTheRunAsAQuit) {
+    testing::ProgramRunner runner("closed-output");
+    const std::string script = runner.Folder() + "/long.txt";
+    std::ofstream(script) << "frames 5\ndump\nframes 1000000\ndump\n";
+    const std::string command = std::string(DRUSE_BINARY) + " --headless --events --data-dir '" +
+                                runner.DataDir() + "' --script '" + script + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    char line[256];
+    ASSERT_TRUE(std::fgets(line, sizeof line, pipe)); // one line, then the reader goes
+    const int raw = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(raw)) << "killed by signal " << WTERMSIG(raw);
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    EXPECT_TRUE(std::filesystem::exists(runner.DataDir() + "/progress.sav"));
+}
+
+TEST(ProgramTest, BytesThatAreNotUtf8LeaveTheProgramAsReplacementCharacters) {
+    testing::ProgramRunner runner("utf8");
+    const std::string folder = runner.Folder() + "/data\xff\xc3";
+    // A save that is a folder gets a warning quoting the path into the event log.
+    std::filesystem::create_directories(folder + "/progress.sav");
+    const auto run = runner.Run("frames 1\ndump\n", "--events --data-dir '" + folder + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string shown = runner.Folder() + "/data\xEF\xBF\xBD\xEF\xBF\xBD/progress.sav";
+    ASSERT_EQ(run.Dumps().size(), 1u);
+    EXPECT_EQ(run.Dumps()[0]["savePath"], shown);
+    bool warned = false;
+    for (const auto& log : run.Events("log"))
+        warned = warned || log["text"].get<std::string>().find(shown) != std::string::npos;
+    EXPECT_TRUE(warned);
+    EXPECT_NE(run.errors.find(shown), std::string::npos) << "standard error is repaired too";
+}
+
+TEST(ProgramTest, AStartWritesOnlyWhatChanged) {
+    testing::ProgramRunner runner("start-saves");
+    auto run = runner.Run("frames 2\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.Events("save").size(), 1u) << "a first start writes its fresh record once";
+    run = runner.Run("frames 2\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.Events("save").empty()) << "a start that changes nothing writes nothing";
 }
 
 } // namespace

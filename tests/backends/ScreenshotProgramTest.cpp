@@ -1,3 +1,5 @@
+#include "FileFaults.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -173,6 +175,33 @@ TEST_F(ScreenshotProgramTest, AScriptDrivesTheWindowAndItsPicturesKeepTheScreenS
         // The window may have been shrunk to fit the display, never reshaped.
         EXPECT_NEAR(static_cast<double>(width) / height, 720.0 / 1280.0, 0.01) << png;
     }
+}
+
+TEST_F(ScreenshotProgramTest, APathHoldingSomethingElseThanAFileIsNeverReplaced) {
+    const fs::path target = folder / "kept.txt";
+    std::ofstream(target) << "the player's own file";
+    for (const char* kind : {"pipe", "device", "link to a file", "folder"}) {
+        SCOPED_TRACE(kind);
+        const fs::path path = folder / "shot.png";
+        fs::remove_all(path);
+        if (std::string(kind) == "link to a file")
+            fs::create_symlink(target, path);
+        else
+            testing::MakeNonFile(kind, path.string());
+        const auto before = fs::symlink_status(path).type();
+        for (const std::string& how :
+             {"--script '" + Script("frames 1\nscreenshot " + path.string() + "\n") + "'",
+              "--screenshot '" + path.string() + "'"}) {
+            SCOPED_TRACE(how);
+            const Result result = Run("--headless " + how);
+            EXPECT_NE(result.status, 0);
+            EXPECT_NE(result.errors.find("will not replace " + path.string()), std::string::npos)
+                << result.errors;
+            EXPECT_EQ(fs::symlink_status(path).type(), before);
+        }
+    }
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's own file");
 }
 
 } // namespace

@@ -170,6 +170,15 @@ TEST_F(CatalogueLoaderTest, FaultsAreReportedWithFileRecordAndField) {
         {"features not a list",
          [](Files& f) { f.minerals["items"][0]["displayUI"]["features"] = "striated"; },
          R"(minerals.json: record 0 ("pyrite"): field "displayUI": field "features": expected an array of feature names)"},
+        {"a colour nested a hundred thousand deep",
+         [](Files& f) {
+             f.minerals["items"][0]["displayUI"]["colors"] = {"DEEP"};
+             const size_t depth = 100000;
+             f.mineralsText = f.minerals.dump();
+             f.mineralsText.replace(f.mineralsText.find("\"DEEP\""), 6,
+                                    std::string(depth, '[') + std::string(depth, ']'));
+         },
+         R"(field "colors": expected colours written as "#rrggbb", found an array)"},
         {"bad atomic number",
          [](Files& f) { f.elements["items"][0]["displayUI"]["atomicNumber"] = 0; },
          R"(elements.json: record 0 ("fe"): field "displayUI": field "atomicNumber": expected a whole number from 1 to 118)"},

@@ -140,10 +140,10 @@ void AddListCommands(ScriptRunner& runner, GameSession& session) {
     runner.AddCommand(
         "place", {[](const Line& line) {
                       if (line.args.size() != 3) return std::string("expects ID X Y");
-                      double v = 0;
                       for (size_t i = 1; i < 3; ++i)
-                          if (!ParseNumber(line.args[i], v))
-                              return "'" + line.args[i] + "' is not a number";
+                          if (auto error = ScriptRunner::CheckCoordinate(line.args[i]);
+                              !error.empty())
+                              return error;
                       return std::string();
                   },
                   [&runner, &session](const Line& line) { return Place(runner, session, line); }});

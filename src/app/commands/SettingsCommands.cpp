@@ -7,6 +7,7 @@
 #include "game/search/SableInputField.h"
 #include "game/search/SearchElementInput.h"
 #include "game/search/SearchMineralInput.h"
+#include "game/shell/ButtonsControl.h"
 #include "game/shell/Notification.h"
 #include "game/shell/SettingsControl.h"
 #include "scene/GameWorld.h"
@@ -36,6 +37,14 @@ template <class Done> bool RunUntil(ScriptRunner& runner, Done done, double seco
     return done();
 }
 
+// The settings panel's controls are there for a finger only while the panel is open on the
+// screen; closed, it lies off the screen and a tap would land on whatever is there instead.
+std::string SettingsPanelOpen(GameSession& session) {
+    const game::ButtonsControl& panels = *session.World().sidePanels.buttonsControl;
+    const std::string state = panels.StateName(game::ButtonsControl::Panel::Settings);
+    return state == "open" ? std::string() : "the settings panel is not open (it is " + state + ")";
+}
+
 std::string CheckOneOf(const Line& line, std::initializer_list<const char*> words,
                        bool moreAllowed = false) {
     std::string list;
@@ -55,6 +64,8 @@ void AddSettingsCommands(ScriptRunner& runner, GameSession& session) {
                                       return CheckOneOf(line, {"music", "sound", "vibration"});
                                   },
                                   [&runner, &session](const Line& line) {
+                                      if (auto closed = SettingsPanelOpen(session); !closed.empty())
+                                          return closed;
                                       const game::SettingsControl& settings =
                                           *session.World().settings.settingsControl;
                                       const engine::SceneObject* button =
@@ -69,6 +80,7 @@ void AddSettingsCommands(ScriptRunner& runner, GameSession& session) {
         "credits",
         {[](const Line& line) { return line.args.empty() ? std::string() : "takes no arguments"; },
          [&runner, &session](const Line&) {
+             if (auto closed = SettingsPanelOpen(session); !closed.empty()) return closed;
              return Tap(runner, session, session.World().settings.creditsButton,
                         "the credits button");
          }});
@@ -78,6 +90,8 @@ void AddSettingsCommands(ScriptRunner& runner, GameSession& session) {
                            return CheckOneOf(line, {"yes", "no"});
                        },
                        [&runner, &session](const Line& line) {
+                           if (auto closed = SettingsPanelOpen(session); !closed.empty())
+                               return closed;
                            scene::GameWorld& world = session.World();
                            std::string error =
                                Tap(runner, session, world.settings.resetButton, "the reset button");

@@ -60,6 +60,7 @@ int SinkClose(SDL_RWops* stream) {
 } // namespace
 
 bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+    if (!engine::MayReplace(path, &error)) return false;
     SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
     if (!opaque) {
         error = SDL_GetError();

@@ -36,6 +36,18 @@ const char* TypeName(const json& value) {
     return "an object";
 }
 
+// A value as a message may quote it: a short scalar as written, anything else by its kind only,
+// since a file may nest arrays a hundred thousand deep and writing them out would not end well.
+std::string Shown(const json& value) {
+    constexpr size_t kLongest = 40;
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        return Quoted(text.size() > kLongest ? text.substr(0, kLongest) + "..." : text);
+    }
+    if (value.is_array() || value.is_object()) return TypeName(value);
+    return value.dump();
+}
+
 enum class Kind { Element, Mineral };
 
 enum class FieldKind { Id, Text, Picture, Ingredient };
@@ -309,7 +321,7 @@ private:
         for (const json& colour : colours) {
             if (!colour.is_string() || !IsHexColour(colour.get<std::string>()))
                 place.Field("colors").Fail("expected colours written as \"#rrggbb\", found " +
-                                           colour.dump());
+                                           Shown(colour));
             mineral.colors.push_back(colour.get<std::string>());
         }
         mineral.luster = Text(look, "luster", place, true);

@@ -189,6 +189,20 @@ FileContents ReadFile(const std::string& path) {
     return contents;
 }
 
+bool MayReplace(const std::string& path, std::string* error) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return true;
+        SetError(error, "cannot look at " + path + ": " + ErrnoText(errno));
+        return false;
+    }
+    if (S_ISREG(info.st_mode)) return true;
+    SetError(error,
+             "will not replace " + path + ": " +
+                 (S_ISLNK(info.st_mode) ? std::string("it is a link") : KindOf(info.st_mode)));
+    return false;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     FileContents contents = ReadFile(path);
     if (contents.status != FileContents::Status::Read) return std::nullopt;

@@ -31,6 +31,11 @@ FileContents ReadFile(const std::string& path);
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr);
 
+// Whether a file we write may take the place of what is at path: nothing, or a regular file.
+// A folder, link, pipe or device is refused (with the reason in `error`), since the rename that
+// replaces a file would put it out of the way.
+bool MayReplace(const std::string& path, std::string* error = nullptr);
+
 // The whole file as raw bytes; nullopt when it is missing, not a regular file or unreadable.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 

@@ -62,7 +62,17 @@ int CodePointCount(std::string_view text) {
     return count;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const int length = Utf8SequenceAt(text, i);
+        if (length == 0) return false;
+        i += static_cast<size_t>(length);
+    }
+    return true;
+}
+
 std::string SanitizeUtf8(std::string_view text) {
+    if (IsValidUtf8(text)) return std::string(text);
     std::string clean;
     clean.reserve(text.size());
     for (size_t i = 0; i < text.size();) {

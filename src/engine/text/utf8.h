@@ -18,7 +18,12 @@ size_t CodePointBoundary(std::string_view text, size_t at);
 
 int CodePointCount(std::string_view text);
 
-// The text as well-formed UTF-8: invalid bytes become U+FFFD.
+// Whether the whole text is well-formed UTF-8.
+bool IsValidUtf8(std::string_view text);
+
+// The text as well-formed UTF-8: each invalid byte becomes U+FFFD. Everything the program
+// hands to the outside (standard output, standard error) goes through this, so a reader that
+// expects UTF-8 never meets a stray byte from a file name or a damaged file.
 std::string SanitizeUtf8(std::string_view text);
 
 inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";

@@ -84,7 +84,11 @@ template <class List, class Value> bool Contains(const List& list, const Value& 
 
 std::string SaveControl::FilePath() const { return GetScene().DataDir() + savePath; }
 
-void SaveControl::Save() {
+void SaveControl::Save() { Write(false); }
+
+void SaveControl::SaveIfChanged() { Write(true); }
+
+void SaveControl::Write(bool onlyIfChanged) {
     if (!savingOn_) return; // said once, when it was turned off
     mineralListNumericalCount = static_cast<int32_t>(mineralListNumerical.size());
     elementListNumericalCount = static_cast<int32_t>(elementListNumerical.size());
@@ -104,7 +108,7 @@ void SaveControl::Save() {
     writer.WriteInt32(elementListNumericalCount);
     for (const int32_t index : elementListNumerical)
         writer.WriteInt32(index);
-    if (onDisk_ == writer.Bytes()) return;
+    if (onlyIfChanged && onDisk_ == writer.Bytes()) return;
 
     const std::string path = FilePath();
     std::string error;

@@ -20,9 +20,11 @@ namespace game {
 // record, and a copy of it is kept before anything that holds less is written over it.
 class SaveControl : public engine::Component {
 public:
-    // Writes the whole record, unless the file already holds exactly this. A failed write is
-    // logged and leaves the old file in place.
+    // Writes the whole record. A failed write is logged and leaves the old file in place.
     void Save();
+    // Save, unless the file already holds exactly this record: for the start, whose checks
+    // save what was just read.
+    void SaveIfChanged();
     // Reads the file and appends the saved items to the unlocked lists, which the caller has
     // reset. No file starts a fresh game; a damaged one is repaired (see the class comment).
     void Load();
@@ -59,6 +61,7 @@ public:
     std::vector<int32_t> mineralListNumerical;
 
 private:
+    void Write(bool onlyIfChanged);
     void StartFreshGame();
     void ResetGiftProgress();
     // Appends the items at the stored indexes to `list`, keeping in `kept` the indexes used;
@@ -74,8 +77,7 @@ private:
 
     bool savingOn_ = true;
     std::string problem_;
-    // What the file is known to hold (read at load or last written), so a save that would
-    // change nothing is left out.
+    // What the file is known to hold (read at load or last written).
     std::optional<std::string> onDisk_;
 };
 

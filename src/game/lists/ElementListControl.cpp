@@ -69,7 +69,10 @@ void ElementListControl::OnStart() {
 
     const int remaining = nextQuantity - DiscoveredCount();
     if (remaining >= 1) SetRemaining(remaining);
-    CheckMineralQuantity();
+    // The check of CheckMineralQuantity; its save only when the record changed, since the
+    // record was read from the file a moment ago.
+    UpdateGiftAvailability();
+    saveControl->SaveIfChanged();
     AddExtraElements();
     CheckProgressBar();
     CheckIfGameEnd();
@@ -122,6 +125,11 @@ void ElementListControl::CheckNewElementText() {
 }
 
 void ElementListControl::CheckMineralQuantity() {
+    UpdateGiftAvailability();
+    saveControl->Save();
+}
+
+void ElementListControl::UpdateGiftAvailability() {
     const int count = DiscoveredCount();
     bool allTaken = true;
     for (int gift = 1; gift <= kGiftCount; ++gift) {
@@ -144,7 +152,6 @@ void ElementListControl::CheckMineralQuantity() {
         if (giftButton) giftButton->SetActive(false);
     }
     saveControl->nextQuantity_Save = nextQuantity;
-    saveControl->Save();
 }
 
 void ElementListControl::CheckProgressBar() {

@@ -108,6 +108,9 @@ protected:
 
 private:
     void RestoreProgress();
+    // Makes the first gift not taken available once enough minerals are discovered, or shows
+    // that every gift is taken; copies nextQuantity into the record without saving it.
+    void UpdateGiftAvailability();
     void AddExtraElements();
     void FillContentList();
     int DiscoveredCount() const;

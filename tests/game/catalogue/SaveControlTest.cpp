@@ -163,8 +163,13 @@ TEST_F(SaveControlTest, AFirstStartWritesAFreshRecordOfFourteenMessages) {
     EXPECT_EQ(saveEvents[0]["size"], FileBytes().size());
 
     save->Save();
-    EXPECT_EQ(FileBytes(), FileOf({}));
-    EXPECT_EQ(saveEvents.size(), 1u) << "a save that changes nothing is not written";
+    EXPECT_EQ(FileBytes(), FileOf({})) << "saving again writes the same bytes";
+    EXPECT_EQ(saveEvents.size(), 2u);
+    save->SaveIfChanged();
+    EXPECT_EQ(saveEvents.size(), 2u) << "the start's checks do not write what was just read";
+    save->isTutorialEnd = true;
+    save->SaveIfChanged();
+    EXPECT_EQ(saveEvents.size(), 3u);
 }
 
 TEST_F(SaveControlTest, DiscoveriesAndAGiftSurviveARestartOfTheGame) {
