@@ -332,7 +332,7 @@ private:
             for (const json& feature : *features) {
                 if (!feature.is_string() ||
                     !CrystalPainter::KnownFeature(feature.get<std::string>()))
-                    place.Field("features").Fail("unknown feature " + feature.dump());
+                    place.Field("features").Fail("unknown feature " + Shown(feature));
                 mineral.features.push_back(feature.get<std::string>());
             }
         }
