@@ -14,7 +14,7 @@
 #include <csignal>
 #include <cstdio>
 
-namespace testing {
+namespace fixtures {
 
 // While alive, this thread cannot read or write past permission bits, even as root: the
 // capabilities that override them are dropped from its effective set and put back after.
@@ -108,4 +108,4 @@ inline void MakeUnreadable(const std::string& kind, const std::string& path,
 
 inline const char* const kUnreadableKinds[] = {"permission denied", "I/O error"};
 
-} // namespace testing
+} // namespace fixtures

@@ -101,7 +101,7 @@ TEST(ProgramTest, NumbersOutOfBoundsAndClosedPanelsAreRefusedWithTheLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        testing::ProgramRunner runner("bounds");
+        fixtures::ProgramRunner runner("bounds");
         const auto run = runner.Run(c.script);
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
@@ -109,7 +109,7 @@ TEST(ProgramTest, NumbersOutOfBoundsAndClosedPanelsAreRefusedWithTheLine) {
 }
 
 TEST(ProgramTest, AReaderThatClosesEarlyEndsTheRunAsAQuit) {
-    testing::ProgramRunner runner("closed-output");
+    fixtures::ProgramRunner runner("closed-output");
     const std::string script = runner.Folder() + "/long.txt";
     std::ofstream(script) << "frames 5\ndump\nframes 1000000\ndump\n";
     const std::string command = std::string(DRUSE_BINARY) + " --headless --events --data-dir '" +
@@ -125,7 +125,7 @@ TEST(ProgramTest, AReaderThatClosesEarlyEndsTheRunAsAQuit) {
 }
 
 TEST(ProgramTest, BytesThatAreNotUtf8LeaveTheProgramAsReplacementCharacters) {
-    testing::ProgramRunner runner("utf8");
+    fixtures::ProgramRunner runner("utf8");
     const std::string folder = runner.Folder() + "/data\xff\xc3";
     // A save that is a folder gets a warning quoting the path into the event log.
     std::filesystem::create_directories(folder + "/progress.sav");
@@ -142,7 +142,7 @@ TEST(ProgramTest, BytesThatAreNotUtf8LeaveTheProgramAsReplacementCharacters) {
 }
 
 TEST(ProgramTest, AStartWritesOnlyWhatChanged) {
-    testing::ProgramRunner runner("start-saves");
+    fixtures::ProgramRunner runner("start-saves");
     auto run = runner.Run("frames 2\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.Events("save").size(), 1u) << "a first start writes its fresh record once";

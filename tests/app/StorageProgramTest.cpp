@@ -32,12 +32,12 @@ TEST(StorageProgramTest, AFileThatCannotBeUsedIsToldToThePlayerAndLeftAsItIs) {
     for (const auto& file : files) {
         for (const char* fault : {"folder", "pipe", "I/O error"}) {
             SCOPED_TRACE(std::string(file.file) + " as " + fault);
-            testing::ProgramRunner runner("unusable");
+            fixtures::ProgramRunner runner("unusable");
             const std::string path = runner.DataDir() + file.file;
             if (std::string(fault) == "I/O error")
-                testing::MakeIoErrorFile(path);
+                fixtures::MakeIoErrorFile(path);
             else
-                testing::MakeNonFile(fault, path);
+                fixtures::MakeNonFile(fault, path);
             const auto before = fs::symlink_status(path).type();
 
             const auto run = runner.Run(kIntoPlay);
@@ -58,7 +58,7 @@ TEST(StorageProgramTest, AFileThatCannotBeUsedIsToldToThePlayerAndLeftAsItIs) {
 }
 
 TEST(StorageProgramTest, ASecondCopyOfTheGameOnOneDataFolderStopsAndSaysWhy) {
-    testing::ProgramRunner runner("second-copy");
+    fixtures::ProgramRunner runner("second-copy");
     engine::FolderLock firstCopy;
     ASSERT_EQ(firstCopy.Take(runner.DataDir()), engine::FolderLock::Result::Held);
     const auto run = runner.Run("frames 1\n");
@@ -74,7 +74,7 @@ TEST(StorageProgramTest, ASecondCopyOfTheGameOnOneDataFolderStopsAndSaysWhy) {
 }
 
 TEST(StorageProgramTest, WhatAKilledSaveLeftBehindIsClearedAtTheNextStart) {
-    testing::ProgramRunner runner("leftovers");
+    fixtures::ProgramRunner runner("leftovers");
     const std::string leftover = runner.DataDir() + "/progress.sav.tmp-4242-7";
     ASSERT_TRUE(engine::WriteFileAtomically(leftover, "half a save"));
     const auto run = runner.Run("frames 1\n");

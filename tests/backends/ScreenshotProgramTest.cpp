@@ -187,7 +187,7 @@ TEST_F(ScreenshotProgramTest, APathHoldingSomethingElseThanAFileIsNeverReplaced)
         if (std::string(kind) == "link to a file")
             fs::create_symlink(target, path);
         else
-            testing::MakeNonFile(kind, path.string());
+            fixtures::MakeNonFile(kind, path.string());
         const auto before = fs::symlink_status(path).type();
         for (const std::string& how :
              {"--script '" + Script("frames 1\nscreenshot " + path.string() + "\n") + "'",

@@ -243,22 +243,22 @@ TEST_F(PreferenceStoreTest, BadUtf8IsSavedWithoutThrowing) {
 }
 
 TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
-    std::vector<std::string> kinds(std::begin(testing::kNonFileKinds),
-                                   std::end(testing::kNonFileKinds));
-    kinds.insert(kinds.end(), std::begin(testing::kUnreadableKinds),
-                 std::end(testing::kUnreadableKinds));
+    std::vector<std::string> kinds(std::begin(fixtures::kNonFileKinds),
+                                   std::end(fixtures::kNonFileKinds));
+    kinds.insert(kinds.end(), std::begin(fixtures::kUnreadableKinds),
+                 std::end(fixtures::kUnreadableKinds));
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         if (kind == "permission denied" || kind == "I/O error")
-            testing::MakeUnreadable(kind, path_, R"({"ints": {"adsAmount": 30000}})");
+            fixtures::MakeUnreadable(kind, path_, R"({"ints": {"adsAmount": 30000}})");
         else
-            testing::MakeNonFile(kind, path_);
+            fixtures::MakeNonFile(kind, path_);
         const auto before = fs::symlink_status(path_);
         lines_.clear();
         {
-            testing::PermissionBitsApply asAPlayer;
+            fixtures::PermissionBitsApply asAPlayer;
             PreferenceStore store(path_, log_); // a pipe here must not hold the start up
             EXPECT_FALSE(store.WritingOn());
             EXPECT_FALSE(store.Problem().empty());
@@ -279,7 +279,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileWhoseCopyDoesNotFitIsNeverWrittenOver) {
     const std::string damaged = "{\"ints\": [" + std::string(3000, ' ') + "]}";
     ASSERT_TRUE(engine::WriteFileAtomically(path_, damaged));
     {
-        testing::FileSizeLimit nearlyFull(1000);
+        fixtures::FileSizeLimit nearlyFull(1000);
         PreferenceStore store(path_, log_);
         EXPECT_FALSE(store.WritingOn());
         store.SetInt("MusicMuted", 1);

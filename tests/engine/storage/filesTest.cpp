@@ -130,7 +130,7 @@ TEST_F(FilesTest, ACopyThatDoesNotFitChangesNothing) {
     ASSERT_TRUE(engine::WriteFileAtomically(path, std::string(4000, 'a')));
     std::string error;
     {
-        testing::FileSizeLimit nearlyFull(1000);
+        fixtures::FileSizeLimit nearlyFull(1000);
         EXPECT_FALSE(engine::KeepDamagedCopy(path, &error));
     }
     EXPECT_FALSE(error.empty());
@@ -140,10 +140,10 @@ TEST_F(FilesTest, ACopyThatDoesNotFitChangesNothing) {
 TEST_F(FilesTest, ReadTellsMissingFromNotAFileFromUnreadable) {
     using Status = engine::FileContents::Status;
     EXPECT_EQ(engine::ReadFile(PathOf("absent")).status, Status::Missing);
-    for (const char* kind : testing::kNonFileKinds) {
+    for (const char* kind : fixtures::kNonFileKinds) {
         SCOPED_TRACE(kind);
         const std::string path = PathOf(std::string("odd ") + kind);
-        testing::MakeNonFile(kind, path);
+        fixtures::MakeNonFile(kind, path);
         // A pipe with no writer must not hold the read up.
         const engine::FileContents contents = engine::ReadFile(path);
         EXPECT_EQ(contents.status, Status::NotAFile);
@@ -151,11 +151,11 @@ TEST_F(FilesTest, ReadTellsMissingFromNotAFileFromUnreadable) {
         EXPECT_EQ(engine::ReadWholeFile(path), std::nullopt);
         EXPECT_FALSE(engine::FileExists(path));
     }
-    for (const char* kind : testing::kUnreadableKinds) {
+    for (const char* kind : fixtures::kUnreadableKinds) {
         SCOPED_TRACE(kind);
         const std::string path = PathOf(std::string("locked ") + std::to_string(kind[0]));
-        testing::MakeUnreadable(kind, path, "secret");
-        testing::PermissionBitsApply asAPlayer;
+        fixtures::MakeUnreadable(kind, path, "secret");
+        fixtures::PermissionBitsApply asAPlayer;
         const engine::FileContents contents = engine::ReadFile(path);
         EXPECT_EQ(contents.status, Status::Unreadable);
         EXPECT_FALSE(contents.error.empty());

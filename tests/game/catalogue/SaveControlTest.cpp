@@ -323,26 +323,26 @@ TEST_F(SaveControlTest, AFileThatCannotBeReadIsLeftAloneAndThisRunSavesNothing) 
     Progress someProgress;
     someProgress.minerals = {3, 1};
     const std::string valid = FileOf(someProgress);
-    std::vector<std::string> kinds(std::begin(testing::kNonFileKinds),
-                                   std::end(testing::kNonFileKinds));
-    kinds.insert(kinds.end(), std::begin(testing::kUnreadableKinds),
-                 std::end(testing::kUnreadableKinds));
+    std::vector<std::string> kinds(std::begin(fixtures::kNonFileKinds),
+                                   std::end(fixtures::kNonFileKinds));
+    kinds.insert(kinds.end(), std::begin(fixtures::kUnreadableKinds),
+                 std::end(fixtures::kUnreadableKinds));
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         const bool unreadable = kind == "permission denied" || kind == "I/O error";
         if (unreadable)
-            testing::MakeUnreadable(kind, Path(), valid);
+            fixtures::MakeUnreadable(kind, Path(), valid);
         else
-            testing::MakeNonFile(kind, Path());
+            fixtures::MakeNonFile(kind, Path());
         const auto before = std::filesystem::symlink_status(Path());
         prefs->SetInt("MusicMuted", 1);
         logLines.clear();
         saveEvents.clear();
         ResetLists();
         {
-            testing::PermissionBitsApply asAPlayer;
+            fixtures::PermissionBitsApply asAPlayer;
             StartGame();
         }
         EXPECT_FALSE(save->SavingOn());
@@ -389,7 +389,7 @@ TEST_F(SaveControlTest, AFileWhoseCopyDoesNotFitIsNeverWrittenOver) {
         ResetLists();
         {
             // Room for a fresh save (747 bytes) but not for a copy of the file.
-            testing::FileSizeLimit nearlyFull(2000);
+            fixtures::FileSizeLimit nearlyFull(2000);
             StartGame();
             EXPECT_FALSE(save->SavingOn());
             save->mineralListNumerical.push_back(4);

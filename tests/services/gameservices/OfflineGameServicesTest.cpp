@@ -106,22 +106,22 @@ TEST_F(OfflineGameServicesTest, ADamagedProfileIsKeptAsideAndTheClientStartsFres
 
 TEST_F(OfflineGameServicesTest, AProfileThatCannotBeReadIsNeverWrittenOver) {
     const std::string path = dataDir + OfflineGameServices::kProfileFile;
-    std::vector<std::string> kinds(std::begin(testing::kNonFileKinds),
-                                   std::end(testing::kNonFileKinds));
-    kinds.insert(kinds.end(), std::begin(testing::kUnreadableKinds),
-                 std::end(testing::kUnreadableKinds));
+    std::vector<std::string> kinds(std::begin(fixtures::kNonFileKinds),
+                                   std::end(fixtures::kNonFileKinds));
+    kinds.insert(kinds.end(), std::begin(fixtures::kUnreadableKinds),
+                 std::end(fixtures::kUnreadableKinds));
     const std::string earned = R"({"servicesOn": true, "unlocked": {"first": 1}})";
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         if (kind == "permission denied" || kind == "I/O error")
-            testing::MakeUnreadable(kind, path, earned);
+            fixtures::MakeUnreadable(kind, path, earned);
         else
-            testing::MakeNonFile(kind, path);
+            fixtures::MakeNonFile(kind, path);
         const auto before = std::filesystem::symlink_status(path);
         {
-            testing::PermissionBitsApply asAPlayer;
+            fixtures::PermissionBitsApply asAPlayer;
             Start(); // a pipe here must not hold the start up
             EXPECT_FALSE(client.ProfileProblem().empty());
             EXPECT_TRUE(Report("second"));
@@ -140,7 +140,7 @@ TEST_F(OfflineGameServicesTest, ADamagedProfileWhoseCopyDoesNotFitIsNeverWritten
         "{\"unlocked\": 7, \"padding\": \"" + std::string(3000, 'x') + "\"}";
     ASSERT_TRUE(engine::WriteFileAtomically(path, damaged));
     {
-        testing::FileSizeLimit nearlyFull(1000);
+        fixtures::FileSizeLimit nearlyFull(1000);
         Start();
         EXPECT_TRUE(Report("first"));
     }
