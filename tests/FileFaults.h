@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -107,5 +108,21 @@ inline void MakeUnreadable(const std::string& kind, const std::string& path,
 }
 
 inline const char* const kUnreadableKinds[] = {"permission denied", "I/O error"};
+
+// Every way a file can be there and still be of no use: not a file, or a file not readable.
+inline std::vector<std::string> UnusableKinds() {
+    std::vector<std::string> kinds(std::begin(kNonFileKinds), std::end(kNonFileKinds));
+    kinds.insert(kinds.end(), std::begin(kUnreadableKinds), std::end(kUnreadableKinds));
+    return kinds;
+}
+
+// Makes `path` unusable in the way named; an unreadable file holds `bytes`.
+inline void MakeUnusable(const std::string& kind, const std::string& path,
+                         const std::string& bytes) {
+    if (kind == "permission denied" || kind == "I/O error")
+        MakeUnreadable(kind, path, bytes);
+    else
+        MakeNonFile(kind, path);
+}
 
 } // namespace fixtures

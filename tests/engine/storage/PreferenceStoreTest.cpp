@@ -243,18 +243,12 @@ TEST_F(PreferenceStoreTest, BadUtf8IsSavedWithoutThrowing) {
 }
 
 TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
-    std::vector<std::string> kinds(std::begin(fixtures::kNonFileKinds),
-                                   std::end(fixtures::kNonFileKinds));
-    kinds.insert(kinds.end(), std::begin(fixtures::kUnreadableKinds),
-                 std::end(fixtures::kUnreadableKinds));
+    const std::vector<std::string> kinds = fixtures::UnusableKinds();
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        if (kind == "permission denied" || kind == "I/O error")
-            fixtures::MakeUnreadable(kind, path_, R"({"ints": {"adsAmount": 30000}})");
-        else
-            fixtures::MakeNonFile(kind, path_);
+        fixtures::MakeUnusable(kind, path_, R"({"ints": {"adsAmount": 30000}})");
         const auto before = fs::symlink_status(path_);
         lines_.clear();
         {

@@ -323,19 +323,12 @@ TEST_F(SaveControlTest, AFileThatCannotBeReadIsLeftAloneAndThisRunSavesNothing) 
     Progress someProgress;
     someProgress.minerals = {3, 1};
     const std::string valid = FileOf(someProgress);
-    std::vector<std::string> kinds(std::begin(fixtures::kNonFileKinds),
-                                   std::end(fixtures::kNonFileKinds));
-    kinds.insert(kinds.end(), std::begin(fixtures::kUnreadableKinds),
-                 std::end(fixtures::kUnreadableKinds));
+    const std::vector<std::string> kinds = fixtures::UnusableKinds();
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
-        const bool unreadable = kind == "permission denied" || kind == "I/O error";
-        if (unreadable)
-            fixtures::MakeUnreadable(kind, Path(), valid);
-        else
-            fixtures::MakeNonFile(kind, Path());
+        fixtures::MakeUnusable(kind, Path(), valid);
         const auto before = std::filesystem::symlink_status(Path());
         prefs->SetInt("MusicMuted", 1);
         logLines.clear();

@@ -106,19 +106,13 @@ TEST_F(OfflineGameServicesTest, ADamagedProfileIsKeptAsideAndTheClientStartsFres
 
 TEST_F(OfflineGameServicesTest, AProfileThatCannotBeReadIsNeverWrittenOver) {
     const std::string path = dataDir + OfflineGameServices::kProfileFile;
-    std::vector<std::string> kinds(std::begin(fixtures::kNonFileKinds),
-                                   std::end(fixtures::kNonFileKinds));
-    kinds.insert(kinds.end(), std::begin(fixtures::kUnreadableKinds),
-                 std::end(fixtures::kUnreadableKinds));
+    const std::vector<std::string> kinds = fixtures::UnusableKinds();
     const std::string earned = R"({"servicesOn": true, "unlocked": {"first": 1}})";
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
-        if (kind == "permission denied" || kind == "I/O error")
-            fixtures::MakeUnreadable(kind, path, earned);
-        else
-            fixtures::MakeNonFile(kind, path);
+        fixtures::MakeUnusable(kind, path, earned);
         const auto before = std::filesystem::symlink_status(path);
         {
             fixtures::PermissionBitsApply asAPlayer;
