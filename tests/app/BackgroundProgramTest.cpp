@@ -8,13 +8,12 @@ namespace {
 // would: the progress record and the advert allowance with the moment it was stored.
 TEST(BackgroundProgramTest, GoingToTheBackgroundStoresProgressAndTheAllowance) {
     fixtures::ProgramRunner runner("background");
-    const auto run = runner.Run("frames 5\ndump\npause\ndump\nresume\ndump\n");
+    const auto run =
+        runner.Run("frames 5\ndump before\npause\ndump paused\nresume\ndump resumed\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u);
-    EXPECT_FALSE(dumps[0]["prefs"].contains("saveDate")) << "nothing is stored before";
+    EXPECT_FALSE(run.Dump("before")["prefs"].contains("saveDate")) << "nothing is stored before";
     for (const char* key : {"saveDate", "adsAmount"})
-        EXPECT_TRUE(dumps[1]["prefs"].contains(key)) << key;
+        EXPECT_TRUE(run.Dump("paused")["prefs"].contains(key)) << key;
     int savesAtThePause = 0, savesAtTheResume = 0;
     for (const auto& save : run.Events("save")) {
         savesAtThePause += save["frame"] == 5;
@@ -22,7 +21,7 @@ TEST(BackgroundProgramTest, GoingToTheBackgroundStoresProgressAndTheAllowance) {
     }
     EXPECT_EQ(savesAtThePause, 1);
     EXPECT_EQ(savesAtTheResume, 0) << "coming back stores nothing";
-    EXPECT_EQ(dumps[2]["prefs"], dumps[1]["prefs"]);
+    EXPECT_EQ(run.Dump("resumed")["prefs"], run.Dump("paused")["prefs"]);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(ProgressInTheGameTest, TheGameRestoresTheSavedProgressAtEveryStart) {
     const auto extras = CatalogueFile("extra_elements.json");
 
     // First start: a fresh record is written.
-    auto run = runner.Run("frames 1\ndump\n");
+    auto run = runner.Run("frames 1\ndump first-start\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::string path = runner.DataDir() + "/progress.sav";
     const auto saves = run.Events("save");
@@ -35,7 +35,7 @@ TEST(ProgressInTheGameTest, TheGameRestoresTheSavedProgressAtEveryStart) {
     EXPECT_EQ(saves[0]["path"], path);
     EXPECT_EQ(saves[0]["size"], 9 * 53 + 5 * 54);
     EXPECT_EQ(engine::ReadWholeFile(path).value_or("").size(), 9 * 53 + 5 * 54u);
-    auto dump = run.Dumps().at(0);
+    auto dump = run.Dump("first-start");
     EXPECT_EQ(dump["savePath"], path);
     EXPECT_EQ(dump["unlockedMinerals"], nlohmann::json::array());
     // The starting elements, then the extra elements every player gets at start.
@@ -63,19 +63,19 @@ TEST(ProgressInTheGameTest, TheGameRestoresTheSavedProgressAtEveryStart) {
         writer.WriteInt32(index);
     ASSERT_TRUE(engine::WriteFileAtomically(path, writer.Bytes()));
 
-    run = runner.Run("frames 1\ndump\nrestart\nframes 1\ndump\n");
+    run = runner.Run("frames 1\ndump restored\nrestart\nframes 1\ndump restarted\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     nlohmann::json unlocked = starting;
     for (size_t i = 5; i < 10; ++i)
         unlocked.push_back(Id(elements, i));
     for (size_t i = 0; i < 5; ++i)
         unlocked.push_back(Id(extras, i));
-    for (const auto& restored : run.Dumps()) {
+    for (const char* label : {"restored", "restarted"}) {
+        const auto restored = run.Dump(label);
         EXPECT_EQ(restored["unlockedMinerals"],
                   nlohmann::json::array({Id(minerals, 7), Id(minerals, 2)}));
-        EXPECT_EQ(restored["unlockedElements"], unlocked);
+        EXPECT_EQ(restored["unlockedElements"], unlocked) << label;
     }
-    EXPECT_EQ(run.Dumps().size(), 2u);
     EXPECT_EQ(engine::ReadWholeFile(path), writer.Bytes())
         << "restoring and re-saving keep the record as it was";
 }

@@ -19,24 +19,25 @@ TEST(BackKeyProgramTest, BackClosesTheTopmostOpenThingOneAPress) {
                              "description", "sidePanel", "notification", "advert", "sidePanel"}))
         << "the search field takes the key itself; with nothing open Back does nothing";
 
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 11u);
-    EXPECT_EQ(dumps[0]["discoveryPanel"]["open"], false);
-    EXPECT_EQ(dumps[0]["playerControls"], true);
-    EXPECT_EQ(dumps[1]["newElementsPanel"]["open"], false);
-    EXPECT_EQ(dumps[2]["descriptionPanel"]["open"], true);
+    const auto discoveryClosed = run.Dump("discovery-closed");
+    const auto pageClosed = run.Dump("page-closed");
+    const auto notificationClosed = run.Dump("notification-closed");
+    EXPECT_EQ(discoveryClosed["discoveryPanel"]["open"], false);
+    EXPECT_EQ(discoveryClosed["playerControls"], true);
+    EXPECT_EQ(run.Dump("new-elements-closed")["newElementsPanel"]["open"], false);
+    EXPECT_EQ(run.Dump("page-open")["descriptionPanel"]["open"], true);
     // From the page back to the encyclopedia's list, the panel still open.
-    EXPECT_EQ(dumps[3]["descriptionPanel"]["open"], false);
-    EXPECT_EQ(dumps[3]["encyclopedia"]["shown"], true);
-    EXPECT_EQ(dumps[3]["sidePanels"]["encyclopedia"], "open");
-    EXPECT_EQ(dumps[4]["sidePanels"]["encyclopedia"], "closed");
-    EXPECT_EQ(dumps[5]["search"]["element"]["open"], false);
-    EXPECT_EQ(dumps[6]["notification"]["open"], true);
-    EXPECT_EQ(dumps[7]["notification"]["open"], false);
-    EXPECT_EQ(dumps[7]["sidePanels"]["hints"], "open") << "one thing a press";
-    EXPECT_EQ(dumps[8]["advert"]["showing"], true);
-    EXPECT_EQ(dumps[9]["advert"]["showing"], false);
-    EXPECT_EQ(dumps[10]["sidePanels"]["hints"], "closed");
+    EXPECT_EQ(pageClosed["descriptionPanel"]["open"], false);
+    EXPECT_EQ(pageClosed["encyclopedia"]["shown"], true);
+    EXPECT_EQ(pageClosed["sidePanels"]["encyclopedia"], "open");
+    EXPECT_EQ(run.Dump("encyclopedia-closed")["sidePanels"]["encyclopedia"], "closed");
+    EXPECT_EQ(run.Dump("search-closed")["search"]["element"]["open"], false);
+    EXPECT_EQ(run.Dump("notification-open")["notification"]["open"], true);
+    EXPECT_EQ(notificationClosed["notification"]["open"], false);
+    EXPECT_EQ(notificationClosed["sidePanels"]["hints"], "open") << "one thing a press";
+    EXPECT_EQ(run.Dump("advert-showing")["advert"]["showing"], true);
+    EXPECT_EQ(run.Dump("advert-closed")["advert"]["showing"], false);
+    EXPECT_EQ(run.Dump("hints-closed")["sidePanels"]["hints"], "closed");
 
     Names results;
     for (const auto& event : run.Events("ad"))
