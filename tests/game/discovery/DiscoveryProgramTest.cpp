@@ -28,11 +28,10 @@ TEST(DiscoveryProgramTest, APanelClosesOnItsBackdropOnlyOnceGrownAndGivesTheGame
     fixtures::ProgramRunner runner("discovery-backdrop");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("discovery-backdrop.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u);
+    const auto touchedGrowing = run.Dump("touched-growing");
 
     // Growing: the new mineral is already listed and first in the encyclopedia; input locked.
-    const auto& opening = dumps[0];
+    const auto opening = run.Dump("growing");
     EXPECT_EQ(opening["discoveryPanel"]["open"], true);
     EXPECT_EQ(opening["discoveryPanel"]["isOpening"], true);
     EXPECT_EQ(opening["discoveryPanel"]["name"], "Quartz");
@@ -44,10 +43,10 @@ TEST(DiscoveryProgramTest, APanelClosesOnItsBackdropOnlyOnceGrownAndGivesTheGame
     EXPECT_EQ(Interactable(opening), std::vector<bool>(4, false));
 
     // The touch while growing did nothing.
-    EXPECT_EQ(dumps[1]["discoveryPanel"]["open"], true);
-    EXPECT_EQ(dumps[1]["discoveryPanel"]["scale"], 1.0);
+    EXPECT_EQ(touchedGrowing["discoveryPanel"]["open"], true);
+    EXPECT_EQ(touchedGrowing["discoveryPanel"]["scale"], 1.0);
 
-    const auto& closed = dumps[2];
+    const auto closed = run.Dump("touched-grown");
     EXPECT_EQ(closed["discoveryPanel"]["open"], false);
     EXPECT_EQ(closed["discoveryPanel"]["scale"], 0.0);
     EXPECT_EQ(closed["sidePanels"]["panelCollider"], false);
@@ -60,10 +59,8 @@ TEST(DiscoveryProgramTest, ThePanelsButtonOpensTheMineralsPageInsideTheEncyclope
     fixtures::ProgramRunner runner("discovery-button");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("discovery-button.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u);
 
-    const auto& page = dumps[0];
+    const auto page = run.Dump("page-open");
     EXPECT_EQ(page["sidePanels"]["encyclopedia"], "open");
     EXPECT_EQ(page["encyclopedia"]["shown"], false);
     EXPECT_EQ(page["descriptionPanel"]["open"], true);
@@ -78,14 +75,14 @@ TEST(DiscoveryProgramTest, ThePanelsButtonOpensTheMineralsPageInsideTheEncyclope
     EXPECT_EQ(page["descriptionPanel"]["whatMakes"].size(), 7u);
     EXPECT_EQ(page["descriptionPanel"]["contentHeight"], 269 * 7 + 3771);
 
-    const auto& closed = dumps[1];
+    const auto closed = run.Dump("encyclopedia-closed");
     EXPECT_EQ(closed["discoveryPanel"]["scale"], 0.0) << "the growing stopped with the panel";
     EXPECT_EQ(closed["sidePanels"]["encyclopedia"], "closed");
     EXPECT_EQ(closed["sidePanels"]["panelCollider"], false);
     EXPECT_EQ(closed["descriptionPanel"]["open"], false);
 
     // The next discovery grows its panel from nothing.
-    const auto& next = dumps[2];
+    const auto next = run.Dump("hematite-growing");
     EXPECT_EQ(next["discoveryPanel"]["item"], "Hematite");
     EXPECT_EQ(next["discoveryPanel"]["isOpening"], true);
     EXPECT_LT(next["discoveryPanel"]["scale"].get<double>(), 0.5);
@@ -100,10 +97,9 @@ TEST(DiscoveryProgramTest, TheFifthDiscoveryReportsTheFirstAchievementOnce) {
     ASSERT_EQ(achievements.size(), 1u);
     EXPECT_EQ(achievements[0]["number"], 1);
     EXPECT_EQ(achievements[0]["id"], "achievement_new_mineralogist");
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0]["unlockedMinerals"].size(), 6u);
-    EXPECT_EQ(dumps[0]["achievements"], nlohmann::json::array({1}));
+    const auto sixDiscoveries = run.Dump("six-discoveries");
+    EXPECT_EQ(sixDiscoveries["unlockedMinerals"].size(), 6u);
+    EXPECT_EQ(sixDiscoveries["achievements"], nlohmann::json::array({1}));
 }
 
 TEST(DiscoveryProgramTest, SignedOutTheSameDiscoveriesReportNothing) {
@@ -116,63 +112,64 @@ TEST(DiscoveryProgramTest, SignedOutTheSameDiscoveriesReportNothing) {
         failed |= line["text"] == "Login Failed";
     EXPECT_TRUE(failed);
     EXPECT_TRUE(run.Events("achievement").empty());
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0]["unlockedMinerals"].size(), 6u);
-    EXPECT_EQ(dumps[0]["achievements"], nlohmann::json::array());
+    const auto sixDiscoveries = run.Dump("six-discoveries");
+    EXPECT_EQ(sixDiscoveries["unlockedMinerals"].size(), 6u);
+    EXPECT_EQ(sixDiscoveries["achievements"], nlohmann::json::array());
 }
 
 TEST(DiscoveryProgramTest, FinalMineralsAndUsedUpIngredientsSaySoAsTheyLeaveTheirLists) {
     fixtures::ProgramRunner runner("discovery-final");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("discovery-final.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 5u);
     const std::string finalLine =
         "A final mineral: it makes nothing more. It stays in your encyclopedia.";
     const nlohmann::json none;
     const struct {
-        size_t dump;
+        const char* dump;
         const char* item;
         bool final;
         nlohmann::json footerNote;
     } cases[] = {
         // Gold makes only Native Gold: the note waits behind the panel, then a few seconds more.
-        {0, "Native Gold", false, "Gold has made everything it can and leaves the element list."},
-        {1, "Native Gold", false, "Gold has made everything it can and leaves the element list."},
-        {2, "Native Gold", false, none},
+        {"native-gold", "Native Gold", false,
+         "Gold has made everything it can and leaves the element list."},
+        {"native-gold-closed", "Native Gold", false,
+         "Gold has made everything it can and leaves the element list."},
+        {"note-gone", "Native Gold", false, none},
         // Halite makes nothing, and Sodium and Chlorine still have minerals to make.
-        {3, "Halite", true, none},
-        {4, "Diamond", true, "Graphite has made everything it can and leaves the mineral list."},
+        {"halite", "Halite", true, none},
+        {"diamond", "Diamond", true,
+         "Graphite has made everything it can and leaves the mineral list."},
     };
     for (const auto& c : cases) {
-        const auto& panel = dumps[c.dump]["discoveryPanel"];
+        const auto dump = run.Dump(c.dump);
+        const auto& panel = dump["discoveryPanel"];
         EXPECT_EQ(panel["item"], c.item) << c.dump;
         EXPECT_EQ(panel["final"], c.final) << c.dump;
         EXPECT_EQ(panel["finalNote"], c.final ? nlohmann::json(finalLine) : none) << c.dump;
-        EXPECT_EQ(dumps[c.dump]["footerNote"], c.footerNote) << c.dump;
+        EXPECT_EQ(dump["footerNote"], c.footerNote) << c.dump;
     }
-    EXPECT_EQ(dumps[0]["discoveryPanel"]["open"], true);
-    EXPECT_EQ(dumps[1]["discoveryPanel"]["open"], false);
-    for (const auto& dump : dumps) {
-        const auto& elements = dump["elementList"];
-        EXPECT_EQ(std::find(elements.begin(), elements.end(), "Gold"), elements.end());
+    EXPECT_EQ(run.Dump("native-gold")["discoveryPanel"]["open"], true);
+    EXPECT_EQ(run.Dump("native-gold-closed")["discoveryPanel"]["open"], false);
+    for (const auto& c : cases) {
+        const auto elements = run.Dump(c.dump)["elementList"];
+        EXPECT_EQ(std::find(elements.begin(), elements.end(), "Gold"), elements.end()) << c.dump;
     }
-    EXPECT_EQ(dumps[4]["mineralList"], nlohmann::json::array({"Native Gold"}));
+    EXPECT_EQ(run.Dump("diamond")["mineralList"], nlohmann::json::array({"Native Gold"}));
 }
 
 TEST(DiscoveryProgramTest, AnAchievementsBannerShowsOverTheBarWithoutTakingTouches) {
     fixtures::ProgramRunner runner("discovery-banner");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("discovery-banner.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u);
-    EXPECT_EQ(dumps[0]["discoveryPanel"]["open"], true);
-    EXPECT_EQ(dumps[0]["gameServices"]["banner"], "New Mineralogist");
+    const auto bannerShown = run.Dump("banner-shown");
+    const auto hintsPressed = run.Dump("hints-pressed");
+    EXPECT_EQ(bannerShown["discoveryPanel"]["open"], true);
+    EXPECT_EQ(bannerShown["gameServices"]["banner"], "New Mineralogist");
     // The bar's hints button, under the banner, took the touch.
-    EXPECT_EQ(dumps[1]["gameServices"]["banner"], "New Mineralogist");
-    EXPECT_NE(dumps[1]["sidePanels"]["hints"], "closed");
-    EXPECT_TRUE(dumps[2]["gameServices"]["banner"].is_null());
+    EXPECT_EQ(hintsPressed["gameServices"]["banner"], "New Mineralogist");
+    EXPECT_NE(hintsPressed["sidePanels"]["hints"], "closed");
+    EXPECT_TRUE(run.Dump("banner-gone")["gameServices"]["banner"].is_null());
     const auto banners = run.Events("banner");
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_EQ(banners[0]["name"], "New Mineralogist");
