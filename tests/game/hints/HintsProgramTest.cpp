@@ -30,52 +30,54 @@ TEST(HintsProgramTest, AWatchedHintAwardsTheFirstMakeableMineralAndSavesIt) {
     fixtures::ProgramRunner runner("hints-award");
     const auto run = runner.Run(Script("hints-start.txt") + Script("hints-award.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 4u);
+    const auto panelOpen = run.Dump("panel-open");
+    const auto advertShowing = run.Dump("advert-showing");
+    const auto awarded = run.Dump("awarded");
+    const auto restarted = run.Dump("restarted");
 
-    EXPECT_EQ(dumps[0]["hints"]["amountText"], "5/5");
-    EXPECT_EQ(dumps[0]["hints"]["timeText"], "TIME: 03:00:00");
-    EXPECT_EQ(dumps[0]["hints"]["rewardedReady"], true);
+    EXPECT_EQ(panelOpen["hints"]["amountText"], "5/5");
+    EXPECT_EQ(panelOpen["hints"]["timeText"], "TIME: 03:00:00");
+    EXPECT_EQ(panelOpen["hints"]["rewardedReady"], true);
 
-    EXPECT_EQ(dumps[1]["advert"]["showing"], true);
-    EXPECT_EQ(dumps[1]["advert"]["placement"], "Rewarded_Android");
-    EXPECT_EQ(dumps[1]["advert"]["secondsLeft"], 0);
+    EXPECT_EQ(advertShowing["advert"]["showing"], true);
+    EXPECT_EQ(advertShowing["advert"]["placement"], "Rewarded_Android");
+    EXPECT_EQ(advertShowing["advert"]["secondsLeft"], 0);
     // The service runs in normal mode: a test-mode card would be headed "TEST REWARDED VIDEO".
-    EXPECT_EQ(TextAt(dumps[1], "OverlayCanvas/Advert/Card/Frame/Heading"), "REWARDED VIDEO");
-    EXPECT_EQ(dumps[1]["hints"]["amountText"], "4/5");
-    EXPECT_EQ(dumps[1]["unlockedMinerals"], nlohmann::json::array());
+    EXPECT_EQ(TextAt(advertShowing, "OverlayCanvas/Advert/Card/Frame/Heading"), "REWARDED VIDEO");
+    EXPECT_EQ(advertShowing["hints"]["amountText"], "4/5");
+    EXPECT_EQ(advertShowing["unlockedMinerals"], nlohmann::json::array());
 
     // Quartz (silicon and oxygen) is the first mineral of the catalogue the starting elements make.
-    EXPECT_EQ(dumps[2]["unlockedMinerals"], nlohmann::json::array({"Quartz"}));
-    EXPECT_EQ(dumps[2]["mineralList"], nlohmann::json::array({"Quartz"})) << "ready to use";
-    EXPECT_EQ(dumps[2]["discoveryPanel"]["open"], true);
-    EXPECT_EQ(dumps[2]["discoveryPanel"]["item"], "Quartz");
-    EXPECT_EQ(dumps[2]["sidePanels"]["hints"], "closed");
-    EXPECT_EQ(dumps[2]["advert"]["showing"], false);
+    EXPECT_EQ(awarded["unlockedMinerals"], nlohmann::json::array({"Quartz"}));
+    EXPECT_EQ(awarded["mineralList"], nlohmann::json::array({"Quartz"})) << "ready to use";
+    EXPECT_EQ(awarded["discoveryPanel"]["open"], true);
+    EXPECT_EQ(awarded["discoveryPanel"]["item"], "Quartz");
+    EXPECT_EQ(awarded["sidePanels"]["hints"], "closed");
+    EXPECT_EQ(awarded["advert"]["showing"], false);
     EXPECT_EQ(Finishes(run), (std::vector<std::string>{"Rewarded_Android finished"}));
 
-    EXPECT_EQ(dumps[3]["unlockedMinerals"], nlohmann::json::array({"Quartz"})) << "saved";
-    EXPECT_EQ(dumps[3]["hints"]["amountText"], "4/5") << "the allowance outlives a restart";
+    EXPECT_EQ(restarted["unlockedMinerals"], nlohmann::json::array({"Quartz"})) << "saved";
+    EXPECT_EQ(restarted["hints"]["amountText"], "4/5") << "the allowance outlives a restart";
 }
 
 TEST(HintsProgramTest, TheMessagesForAnUnreadyServiceAFailedAdvertAndAnEmptyAllowance) {
     fixtures::ProgramRunner runner("hints-messages");
     const auto run = runner.Run(Script("hints-start.txt") + Script("hints-messages.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 4u);
+    const auto notReadyDump = run.Dump("not-ready");
 
-    const auto& notReady = dumps[0]["notification"];
+    const auto notReady = notReadyDump["notification"];
     EXPECT_EQ(notReady["open"], true);
     EXPECT_EQ(notReady["title"], "ADS ARE NOT READY ");
     EXPECT_EQ(notReady["description"], "You have to wait some seconds to until ads get ready.");
     EXPECT_EQ(notReady["yesShown"], false);
     EXPECT_EQ(notReady["noShown"], false);
-    EXPECT_EQ(dumps[0]["hints"]["amountText"], "5/5") << "nothing is charged";
-    EXPECT_EQ(dumps[1]["notification"]["open"], false) << "a touch outside closes it";
+    EXPECT_EQ(notReadyDump["hints"]["amountText"], "5/5") << "nothing is charged";
+    EXPECT_EQ(run.Dump("dialog-closed")["notification"]["open"], false)
+        << "a touch outside closes it";
 
     // The failed advert's video is given back, and the player is told.
-    const auto& failed = dumps[2];
+    const auto failed = run.Dump("advert-failed");
     EXPECT_EQ(failed["hints"]["amountText"], "5/5");
     EXPECT_EQ(failed["prefs"]["adsAmount"], 54000);
     EXPECT_EQ(failed["notification"]["title"], "VIDEO NOT SHOWN");
@@ -91,7 +93,7 @@ TEST(HintsProgramTest, TheMessagesForAnUnreadyServiceAFailedAdvertAndAnEmptyAllo
         changes.push_back(event["change"]);
     EXPECT_EQ(changes,
               (std::vector<double>{-10800, 10800, -10800, -10800, -10800, -10800, -10800}));
-    const auto& empty = dumps[3];
+    const auto empty = run.Dump("allowance-empty");
     EXPECT_EQ(empty["notification"]["title"], "NO NEW ADS LEFT");
     EXPECT_EQ(empty["notification"]["description"],
               "You have watched all ads.\nYou should wait some time to get more ads");
@@ -114,15 +116,13 @@ TEST(HintsProgramTest, WhenNothingIsLeftToMakeNoAdvertShowsAndTheGiftIsPointedTo
         script += hint;
         if (i % 5 == 0) script += "clock 54000\n";
     }
-    script += "click Canvas/ButtonBar/HintsButton\nwait 0.6\ndump\n"
-              "click OverlayCanvas/HintsPanel/HintContent/HintButton\nwait 0.3\ndump\n";
+    script += "click Canvas/ButtonBar/HintsButton\nwait 0.6\ndump before-hint\n"
+              "click OverlayCanvas/HintsPanel/HintContent/HintButton\nwait 0.3\ndump after-hint\n";
     fixtures::ProgramRunner runner("hints-exhausted");
     const auto run = runner.Run(script);
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u);
-    const auto& before = dumps[0];
-    const auto& after = dumps[1];
+    const auto before = run.Dump("before-hint");
+    const auto after = run.Dump("after-hint");
     EXPECT_EQ(after["unlockedMinerals"].size(), 14u);
     EXPECT_EQ(after["giftButton"], true);
     EXPECT_EQ(Finishes(run).size(), 14u) << "no advert for the hint that cannot be given";
@@ -141,13 +141,14 @@ TEST(HintsProgramTest, InterstitialsWaitForTheTenthDiscoveryAndFiveMinutesOfPlay
     fixtures::ProgramRunner runner("hints-interstitials");
     const auto run = runner.Run(Script("hints-start.txt") + Script("hints-interstitials.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u);
-    EXPECT_EQ(dumps[0]["unlockedMinerals"].size(), 9u);
-    EXPECT_EQ(dumps[1]["unlockedMinerals"].size(), 10u);
-    EXPECT_EQ(dumps[1]["advert"]["placement"], "Interstitial_Android") << "the backdrop's break";
-    EXPECT_EQ(dumps[2]["unlockedMinerals"].size(), 11u);
-    EXPECT_EQ(dumps[2]["advert"]["placement"], "Interstitial_Android") << "the button's break";
+    const auto backdropBreak = run.Dump("backdrop-break");
+    const auto buttonBreak = run.Dump("button-break");
+    EXPECT_EQ(run.Dump("nine-discoveries")["unlockedMinerals"].size(), 9u);
+    EXPECT_EQ(backdropBreak["unlockedMinerals"].size(), 10u);
+    EXPECT_EQ(backdropBreak["advert"]["placement"], "Interstitial_Android")
+        << "the backdrop's break";
+    EXPECT_EQ(buttonBreak["unlockedMinerals"].size(), 11u);
+    EXPECT_EQ(buttonBreak["advert"]["placement"], "Interstitial_Android") << "the button's break";
     std::vector<double> starts;
     for (const auto& event : run.Events("ad"))
         if (event["callback"] == "start") starts.push_back(event["t"]);
