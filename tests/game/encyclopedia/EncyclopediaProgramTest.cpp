@@ -28,10 +28,10 @@ TEST(EncyclopediaProgramTest, DiscoveriesComeFirstAfterARestartAndOpenTheirPages
     fixtures::ProgramRunner runner("encyclopedia-order");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("encyclopedia-order.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u);
+    const auto pageOpen = run.Dump("page-open");
+    const auto backToList = run.Dump("back-to-list");
 
-    const auto& list = dumps[0]["encyclopedia"];
+    const auto list = run.Dump("list-shown")["encyclopedia"];
     EXPECT_EQ(list["shown"], true);
     EXPECT_EQ(list["counter"], "2 / 165\nDiscovered Mineral");
     ASSERT_EQ(list["rows"].size(), 165u);
@@ -44,13 +44,13 @@ TEST(EncyclopediaProgramTest, DiscoveriesComeFirstAfterARestartAndOpenTheirPages
         EXPECT_EQ(list["rows"][i]["pressable"], discovered) << i;
     }
 
-    EXPECT_EQ(dumps[1]["descriptionPanel"]["open"], true);
-    EXPECT_EQ(dumps[1]["descriptionPanel"]["item"], "Hematite");
-    EXPECT_EQ(dumps[1]["descriptionPanel"]["labels"]["formula"],
+    EXPECT_EQ(pageOpen["descriptionPanel"]["open"], true);
+    EXPECT_EQ(pageOpen["descriptionPanel"]["item"], "Hematite");
+    EXPECT_EQ(pageOpen["descriptionPanel"]["labels"]["formula"],
               "Formula : Fe<sub>2</sub>O<sub>3</sub>");
-    EXPECT_EQ(dumps[1]["encyclopedia"]["shown"], false);
-    EXPECT_EQ(dumps[2]["descriptionPanel"]["open"], false);
-    EXPECT_EQ(dumps[2]["encyclopedia"]["shown"], true);
+    EXPECT_EQ(pageOpen["encyclopedia"]["shown"], false);
+    EXPECT_EQ(backToList["descriptionPanel"]["open"], false);
+    EXPECT_EQ(backToList["encyclopedia"]["shown"], true);
     EXPECT_EQ(CueCount(run, "LockedSound"), 0u) << "an open cell answers as a button";
 }
 
@@ -58,25 +58,28 @@ TEST(EncyclopediaProgramTest, ALockedCellOrStoneShakesAndSoundsQuietlyButStaysLo
     fixtures::ProgramRunner runner("encyclopedia-locked");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("encyclopedia-locked.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 4u);
     const struct {
         const char* what;
         std::string lock;
         double rest;
-        size_t during, after;
+        const char* during;
+        const char* after;
     } cases[] = {
-        {"cell", "OverlayCanvas/Encyclopedia/List/Viewport/Content/Cell/Picture", 0, 0, 1},
-        {"stone", "OverlayCanvas/Encyclopedia/List/Showcase/Diamond/Lock", 0, 2, 3},
+        {"cell", "OverlayCanvas/Encyclopedia/List/Viewport/Content/Cell/Picture", 0, "cell-shaking",
+         "cell-at-rest"},
+        {"stone", "OverlayCanvas/Encyclopedia/List/Showcase/Diamond/Lock", 0, "stone-shaking",
+         "stone-at-rest"},
     };
     for (const auto& c : cases) {
-        EXPECT_NE(AnchoredX(dumps[c.during], c.lock), c.rest) << c.what << " shakes";
-        EXPECT_EQ(AnchoredX(dumps[c.after], c.lock), c.rest) << c.what << " comes back";
-        EXPECT_EQ(dumps[c.after]["descriptionPanel"]["open"], false) << c.what;
-        EXPECT_EQ(dumps[c.after]["encyclopedia"]["shown"], true) << c.what;
+        const auto after = run.Dump(c.after);
+        EXPECT_NE(AnchoredX(run.Dump(c.during), c.lock), c.rest) << c.what << " shakes";
+        EXPECT_EQ(AnchoredX(after, c.lock), c.rest) << c.what << " comes back";
+        EXPECT_EQ(after["descriptionPanel"]["open"], false) << c.what;
+        EXPECT_EQ(after["encyclopedia"]["shown"], true) << c.what;
     }
-    EXPECT_EQ(dumps[3]["encyclopedia"]["rows"][0]["locked"], true);
-    EXPECT_EQ(dumps[3]["encyclopedia"]["showcase"][0]["pressable"], false);
+    const auto stoneAtRest = run.Dump("stone-at-rest");
+    EXPECT_EQ(stoneAtRest["encyclopedia"]["rows"][0]["locked"], true);
+    EXPECT_EQ(stoneAtRest["encyclopedia"]["showcase"][0]["pressable"], false);
     EXPECT_EQ(CueCount(run, "LockedSound"), 2u);
     EXPECT_EQ(CueCount(run, "ButtonSound"), 0u);
 }
@@ -85,20 +88,20 @@ TEST(EncyclopediaProgramTest, SidePanelsSwitchDirectlyAndIgnorePressesDuringSlid
     fixtures::ProgramRunner runner("sidepanels-switch");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("sidepanels-switch.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 6u);
+    const auto hintsPressedMidSlide = run.Dump("hints-pressed-mid-slide");
     auto states = [](const nlohmann::json& dump) {
         const auto& panels = dump["sidePanels"];
         return panels["hints"].get<std::string>() + " " + panels["settings"].get<std::string>() +
                " " + panels["encyclopedia"].get<std::string>();
     };
-    EXPECT_EQ(states(dumps[0]), "closed open closed");
-    EXPECT_EQ(states(dumps[1]), "closed closing closed");
-    EXPECT_EQ(states(dumps[2]), "closed closed opening");
-    EXPECT_EQ(states(dumps[3]), "closed closed open");
-    EXPECT_EQ(states(dumps[4]), "closed closed closed"); // the hints press came mid-slide
-    EXPECT_EQ(states(dumps[5]), "open closed closed");   // and the settings press too
-    EXPECT_EQ(dumps[4]["sidePanels"]["panelCollider"], false);
+    EXPECT_EQ(states(run.Dump("settings-open")), "closed open closed");
+    EXPECT_EQ(states(run.Dump("settings-closing")), "closed closing closed");
+    EXPECT_EQ(states(run.Dump("encyclopedia-opening")), "closed closed opening");
+    EXPECT_EQ(states(run.Dump("encyclopedia-open")), "closed closed open");
+    // The hints press came mid-slide, and the settings press too.
+    EXPECT_EQ(states(hintsPressedMidSlide), "closed closed closed");
+    EXPECT_EQ(states(run.Dump("settings-pressed-mid-slide")), "open closed closed");
+    EXPECT_EQ(hintsPressedMidSlide["sidePanels"]["panelCollider"], false);
 
     std::vector<std::string> opened;
     for (const auto& event : run.Events("panel"))
@@ -110,12 +113,11 @@ TEST(EncyclopediaProgramTest, HoldingAMineralOpensItsPageInsideTheEncyclopedia) 
     fixtures::ProgramRunner runner("encyclopedia-hold");
     const auto run = runner.Run(Script("discovery-start.txt") + Script("encyclopedia-hold.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0]["sidePanels"]["encyclopedia"], "open");
-    EXPECT_EQ(dumps[0]["encyclopedia"]["shown"], false);
-    EXPECT_EQ(dumps[0]["descriptionPanel"]["open"], true);
-    EXPECT_EQ(dumps[0]["descriptionPanel"]["item"], "Quartz");
+    const auto held = run.Dump("held");
+    EXPECT_EQ(held["sidePanels"]["encyclopedia"], "open");
+    EXPECT_EQ(held["encyclopedia"]["shown"], false);
+    EXPECT_EQ(held["descriptionPanel"]["open"], true);
+    EXPECT_EQ(held["descriptionPanel"]["item"], "Quartz");
 }
 
 TEST(EncyclopediaProgramTest, TheShowcaseStonesFollowDiscoveriesEachTimeItIsShown) {
@@ -123,18 +125,17 @@ TEST(EncyclopediaProgramTest, TheShowcaseStonesFollowDiscoveriesEachTimeItIsShow
     const auto run =
         runner.Run(Script("discovery-start.txt") + Script("encyclopedia-showcase.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u);
+    const auto secondLook = run.Dump("second-look");
     const auto pressable = [](const nlohmann::json& dump, const std::string& id) {
         for (const auto& stone : dump["encyclopedia"]["showcase"])
             if (stone["id"] == id) return stone["pressable"].get<bool>();
         ADD_FAILURE() << "no showcase stone " << id;
         return false;
     };
-    EXPECT_EQ(dumps[1]["unlockedMinerals"], nlohmann::json::array({"Quartz", "Amethyst"}));
-    EXPECT_FALSE(pressable(dumps[0], "Amethyst"));
-    EXPECT_TRUE(pressable(dumps[1], "Amethyst"));
-    EXPECT_FALSE(pressable(dumps[1], "Diamond"));
+    EXPECT_EQ(secondLook["unlockedMinerals"], nlohmann::json::array({"Quartz", "Amethyst"}));
+    EXPECT_FALSE(pressable(run.Dump("first-look"), "Amethyst"));
+    EXPECT_TRUE(pressable(secondLook, "Amethyst"));
+    EXPECT_FALSE(pressable(secondLook, "Diamond"));
 }
 
 // Back from a mineral's page the list is as the player left it: the search text, the rows it
@@ -143,8 +144,9 @@ TEST(EncyclopediaProgramTest, ReturningFromAPageKeepsThePlayersPlace) {
     fixtures::ProgramRunner runner("encyclopedia-place");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("encyclopedia-place.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u);
+    const auto searchedAndScrolled = run.Dump("searched-and-scrolled");
+    const auto backFromPage = run.Dump("back-from-page");
+    const auto shownAgain = run.Dump("shown-again");
     auto scrolled = [](const nlohmann::json& dump) {
         for (const auto& o : dump["objects"])
             if (o["path"] == "OverlayCanvas/Encyclopedia/List/Viewport/Content")
@@ -152,18 +154,18 @@ TEST(EncyclopediaProgramTest, ReturningFromAPageKeepsThePlayersPlace) {
         ADD_FAILURE() << "no encyclopedia content";
         return 0.0;
     };
-    EXPECT_EQ(dumps[0]["search"]["encyclopedia"]["text"], "ite");
-    EXPECT_GT(scrolled(dumps[0]), 20);
+    EXPECT_EQ(searchedAndScrolled["search"]["encyclopedia"]["text"], "ite");
+    EXPECT_GT(scrolled(searchedAndScrolled), 20);
     bool pageOpened = false;
     for (const auto& event : run.Events("panel"))
         pageOpened |= event["panel"] == "description" && event["state"] == "open";
     EXPECT_TRUE(pageOpened);
-    EXPECT_EQ(dumps[1]["search"]["encyclopedia"]["text"], "ite");
-    EXPECT_EQ(dumps[1]["encyclopedia"]["rows"], dumps[0]["encyclopedia"]["rows"]);
-    EXPECT_NEAR(scrolled(dumps[1]), scrolled(dumps[0]), 1);
-    EXPECT_EQ(dumps[2]["search"]["encyclopedia"]["text"], "");
-    EXPECT_EQ(dumps[2]["encyclopedia"]["rows"].size(), 165u);
-    EXPECT_NEAR(scrolled(dumps[2]), 0, 0.01);
+    EXPECT_EQ(backFromPage["search"]["encyclopedia"]["text"], "ite");
+    EXPECT_EQ(backFromPage["encyclopedia"]["rows"], searchedAndScrolled["encyclopedia"]["rows"]);
+    EXPECT_NEAR(scrolled(backFromPage), scrolled(searchedAndScrolled), 1);
+    EXPECT_EQ(shownAgain["search"]["encyclopedia"]["text"], "");
+    EXPECT_EQ(shownAgain["encyclopedia"]["rows"].size(), 165u);
+    EXPECT_NEAR(scrolled(shownAgain), 0, 0.01);
 }
 
 } // namespace
