@@ -34,34 +34,37 @@ TEST(WorkplaceProgramTest, PlaceMoveDuplicateThrowAwayAndMerge) {
     fixtures::ProgramRunner runner("workplace-play");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("workplace-play.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 9u);
+    const auto placed = run.Dump("placed");
+    const auto quartzMade = run.Dump("quartz-made");
+    const auto quartzAgain = run.Dump("quartz-again");
 
     // The free area between the lists, from under the bar down to the gift footer.
-    EXPECT_EQ(dumps[0]["workArea"],
+    EXPECT_EQ(placed["workArea"],
               (nlohmann::json{{"x", 230.0}, {"y", 126.0}, {"w", 260.0}, {"h", 894.0}}));
-    EXPECT_EQ(Objects(dumps[0]), (Names{"Oxygen@330,500"}));
-    EXPECT_EQ(dumps[0]["workObjects"][0]["layer"], "WorkItem");
-    EXPECT_EQ(Objects(dumps[1]), (Names{"Oxygen@330,760"}));
+    EXPECT_EQ(Objects(placed), (Names{"Oxygen@330,500"}));
+    EXPECT_EQ(placed["workObjects"][0]["layer"], "WorkItem");
+    EXPECT_EQ(Objects(run.Dump("moved")), (Names{"Oxygen@330,760"}));
     // The copy goes right of and well above its source.
-    EXPECT_EQ(Objects(dumps[2]), (Names{"Oxygen@330,760", "Oxygen@394,616"}));
-    EXPECT_EQ(Objects(dumps[3]), (Names{"Oxygen@330,760"})) << "thrown away on the list";
+    EXPECT_EQ(Objects(run.Dump("duplicated")), (Names{"Oxygen@330,760", "Oxygen@394,616"}));
+    EXPECT_EQ(Objects(run.Dump("thrown-away")), (Names{"Oxygen@330,760"}))
+        << "thrown away on the list";
     // Gold shook on Oxygen and slid beside it, so both show.
-    EXPECT_EQ(Objects(dumps[4]), (Names{"Oxygen@330,760", "Gold@430,760"}));
-    EXPECT_EQ(Objects(dumps[5]), (Names{"Oxygen@330,760", "Gold@420,960"}));
+    EXPECT_EQ(Objects(run.Dump("gold-placed")), (Names{"Oxygen@330,760", "Gold@430,760"}));
+    EXPECT_EQ(Objects(run.Dump("gold-moved")), (Names{"Oxygen@330,760", "Gold@420,960"}));
 
     // Quartz: the sources shrink away, the new mineral lies at the drop point, input locked.
-    EXPECT_EQ(Objects(dumps[6]), (Names{"Gold@420,960", "Quartz@330,760"}));
-    EXPECT_EQ(dumps[6]["playerControls"], false);
-    for (const auto& button : dumps[6]["gameButtons"])
+    EXPECT_EQ(Objects(quartzMade), (Names{"Gold@420,960", "Quartz@330,760"}));
+    EXPECT_EQ(quartzMade["playerControls"], false);
+    for (const auto& button : quartzMade["gameButtons"])
         EXPECT_EQ(button["interactable"], false);
-    EXPECT_EQ(dumps[6]["mineralList"], nlohmann::json::array({"Quartz"}));
-    EXPECT_EQ(dumps[7]["playerControls"], true) << "the discovery panel gives input back";
+    EXPECT_EQ(quartzMade["mineralList"], nlohmann::json::array({"Quartz"}));
+    EXPECT_EQ(run.Dump("panel-closed")["playerControls"], true)
+        << "the discovery panel gives input back";
 
     // Known: both stay, nothing new is recorded.
-    EXPECT_EQ(Objects(dumps[8]),
+    EXPECT_EQ(Objects(quartzAgain),
               (Names{"Gold@420,960", "Quartz@330,760", "Silicon@300,400", "Oxygen@300,400"}));
-    EXPECT_EQ(dumps[8]["unlockedMinerals"], nlohmann::json::array({"Quartz"}));
+    EXPECT_EQ(quartzAgain["unlockedMinerals"], nlohmann::json::array({"Quartz"}));
 
     Names outcomes;
     for (const auto& merge : run.Events("merge"))
@@ -87,30 +90,34 @@ TEST(WorkplaceProgramTest, TheFirstGiftFromAFreshStart) {
     fixtures::ProgramRunner runner("lists-gifts");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("lists-gifts.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 5u);
+    const auto threeDiscoveries = run.Dump("three-discoveries");
+    const auto giftReady = run.Dump("gift-ready");
+    const auto giftTaken = run.Dump("gift-taken");
+    const auto tinPlacedDump = run.Dump("tin-placed");
+    const auto restarted = run.Dump("restarted");
 
-    EXPECT_EQ(dumps[0]["remainingText"], "Unlock new elements: \n1 mineral remaining");
-    EXPECT_EQ(dumps[0]["giftButton"], false);
-    EXPECT_EQ(dumps[0]["mineralList"], nlohmann::json::array({"Graphite", "Hematite", "Quartz"}));
-    EXPECT_EQ(dumps[0]["progress"],
+    EXPECT_EQ(threeDiscoveries["remainingText"], "Unlock new elements: \n1 mineral remaining");
+    EXPECT_EQ(threeDiscoveries["giftButton"], false);
+    EXPECT_EQ(threeDiscoveries["mineralList"],
+              nlohmann::json::array({"Graphite", "Hematite", "Quartz"}));
+    EXPECT_EQ(threeDiscoveries["progress"],
               nlohmann::json::array({"filled", "filled", "filled", "empty", "unavailable",
                                      "unavailable", "unavailable", "unavailable"}));
 
-    EXPECT_EQ(dumps[1]["remainingText"], "Unlock new elements: \n0 mineral remaining");
-    EXPECT_EQ(dumps[1]["giftButton"], true);
+    EXPECT_EQ(giftReady["remainingText"], "Unlock new elements: \n0 mineral remaining");
+    EXPECT_EQ(giftReady["giftButton"], true);
 
-    EXPECT_EQ(dumps[2]["newElementsPanel"]["open"], true);
-    EXPECT_EQ(dumps[2]["newElementsPanel"]["ids"],
+    EXPECT_EQ(giftTaken["newElementsPanel"]["open"], true);
+    EXPECT_EQ(giftTaken["newElementsPanel"]["ids"],
               nlohmann::json::array({"Hydrogen", "Copper", "Fluorine", "Lead", "Tin"}));
-    EXPECT_EQ(dumps[2]["giftButton"], false);
-    EXPECT_EQ(dumps[2]["remainingText"], "Unlock new elements: \n5 mineral remaining");
-    EXPECT_EQ(dumps[2]["elementList"].size(), 15u);
+    EXPECT_EQ(giftTaken["giftButton"], false);
+    EXPECT_EQ(giftTaken["remainingText"], "Unlock new elements: \n5 mineral remaining");
+    EXPECT_EQ(giftTaken["elementList"].size(), 15u);
 
     // Tin is at the end of the list, out of view until the list is scrolled.
-    EXPECT_EQ(dumps[3]["newElementsPanel"]["open"], false);
+    EXPECT_EQ(tinPlacedDump["newElementsPanel"]["open"], false);
     bool tinPlaced = false;
-    for (const auto& o : dumps[3]["workObjects"])
+    for (const auto& o : tinPlacedDump["workObjects"])
         tinPlaced |= o["item"] == "Tin";
     EXPECT_TRUE(tinPlaced);
 
@@ -120,11 +127,11 @@ TEST(WorkplaceProgramTest, TheFirstGiftFromAFreshStart) {
         std::sort(names.begin(), names.end());
         return names;
     };
-    EXPECT_EQ(sorted(dumps[4]["unlockedElements"]), sorted(dumps[3]["unlockedElements"]));
-    EXPECT_EQ(dumps[4]["elementList"], dumps[3]["elementList"]);
-    EXPECT_EQ(dumps[4]["mineralList"], dumps[3]["mineralList"]);
-    EXPECT_EQ(dumps[4]["remainingText"], "Unlock new elements: \n5 mineral remaining");
-    EXPECT_EQ(dumps[4]["giftButton"], false);
+    EXPECT_EQ(sorted(restarted["unlockedElements"]), sorted(tinPlacedDump["unlockedElements"]));
+    EXPECT_EQ(restarted["elementList"], tinPlacedDump["elementList"]);
+    EXPECT_EQ(restarted["mineralList"], tinPlacedDump["mineralList"]);
+    EXPECT_EQ(restarted["remainingText"], "Unlock new elements: \n5 mineral remaining");
+    EXPECT_EQ(restarted["giftButton"], false);
 }
 
 TEST(WorkplaceProgramTest, PlacingAnItemNoListShowsStopsTheRun) {
@@ -141,34 +148,34 @@ TEST(WorkplaceProgramTest, ALostFocusOrACancelMidDragPutsTheObjectBack) {
     const auto run = runner.Run(Script("workplace-start.txt") + "place Oxygen 330 500\n"
                                                                 "place Silicon 330 760\n"
                                                                 "wait 0.5\n"
-                                                                "dump\n"
+                                                                "dump placed\n"
                                                                 "down 330 500\n"
                                                                 "move 330 600\n"
                                                                 "move 330 760\n"
                                                                 "focus-lost\n"
                                                                 "focus-gained\n"
                                                                 "wait 0.5\n"
-                                                                "dump\n"
+                                                                "dump focus-lost\n"
                                                                 "down 330 500\n"
                                                                 "move 330 700\n"
                                                                 "cancel\n"
                                                                 "wait 0.5\n"
-                                                                "dump\n"
+                                                                "dump cancelled\n"
                                                                 "cancel\n");
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.errors.find("cancel without a finger down"), std::string::npos) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u);
-    for (size_t i = 1; i < 3; ++i) {
-        SCOPED_TRACE(i == 1 ? "focus lost" : "cancel");
-        EXPECT_EQ(Objects(dumps[i]), Objects(dumps[0]));
+    const auto placed = run.Dump("placed");
+    for (const char* label : {"focus-lost", "cancelled"}) {
+        SCOPED_TRACE(label);
+        const auto back = run.Dump(label);
+        EXPECT_EQ(Objects(back), Objects(placed));
         for (size_t o = 0; o < 2; ++o) {
-            EXPECT_EQ(dumps[i]["workObjects"][o]["layer"], dumps[0]["workObjects"][o]["layer"]);
-            EXPECT_EQ(dumps[i]["workObjects"][o]["order"], dumps[0]["workObjects"][o]["order"]);
-            EXPECT_EQ(dumps[i]["workObjects"][o]["scale"], dumps[0]["workObjects"][o]["scale"]);
-            EXPECT_EQ(dumps[i]["workObjects"][o]["highlighted"], false);
+            EXPECT_EQ(back["workObjects"][o]["layer"], placed["workObjects"][o]["layer"]);
+            EXPECT_EQ(back["workObjects"][o]["order"], placed["workObjects"][o]["order"]);
+            EXPECT_EQ(back["workObjects"][o]["scale"], placed["workObjects"][o]["scale"]);
+            EXPECT_EQ(back["workObjects"][o]["highlighted"], false);
         }
-        EXPECT_EQ(dumps[i]["playerControls"], true);
+        EXPECT_EQ(back["playerControls"], true);
     }
     EXPECT_TRUE(run.Events("merge").empty());
     const Names cues = Cues(run);
@@ -186,12 +193,11 @@ TEST(WorkplaceProgramTest, PlaceReachesEveryRowFromAnywhereInTheList) {
                                 "place Sulfur 330 600\n"
                                 "place Carbon 420 750\n"
                                 "wait 0.5\n"
-                                "dump\n");
+                                "dump all-placed\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto dumps = run.Dumps();
-    ASSERT_FALSE(dumps.empty());
+    const auto allPlaced = run.Dump("all-placed");
     Names placed;
-    for (const auto& o : dumps.back()["workObjects"])
+    for (const auto& o : allPlaced["workObjects"])
         placed.push_back(o["item"]);
     EXPECT_EQ(placed, (Names{"Tin", "Calcium", "Sulfur", "Carbon"}));
 }
