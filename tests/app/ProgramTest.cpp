@@ -129,11 +129,10 @@ TEST(ProgramTest, BytesThatAreNotUtf8LeaveTheProgramAsReplacementCharacters) {
     const std::string folder = runner.Folder() + "/data\xff\xc3";
     // A save that is a folder gets a warning quoting the path into the event log.
     std::filesystem::create_directories(folder + "/progress.sav");
-    const auto run = runner.Run("frames 1\ndump\n", "--events --data-dir '" + folder + "'");
+    const auto run = runner.Run("frames 1\ndump started\n", "--events --data-dir '" + folder + "'");
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::string shown = runner.Folder() + "/data\xEF\xBF\xBD\xEF\xBF\xBD/progress.sav";
-    ASSERT_EQ(run.Dumps().size(), 1u);
-    EXPECT_EQ(run.Dumps()[0]["savePath"], shown);
+    EXPECT_EQ(run.Dump("started")["savePath"], shown);
     bool warned = false;
     for (const auto& log : run.Events("log"))
         warned = warned || log["text"].get<std::string>().find(shown) != std::string::npos;

@@ -18,7 +18,7 @@ constexpr const char* kIntoPlay = "wait 2\n"
                                   "wait 0.5\n"
                                   "click OverlayCanvas/Tutorial/Card/Page1/Skip\n"
                                   "wait 0.5\n"
-                                  "dump\n";
+                                  "dump in-play\n";
 
 TEST(StorageProgramTest, AFileThatCannotBeUsedIsToldToThePlayerAndLeftAsItIs) {
     const struct {
@@ -47,7 +47,7 @@ TEST(StorageProgramTest, AFileThatCannotBeUsedIsToldToThePlayerAndLeftAsItIs) {
             EXPECT_EQ(shown[0]["title"], "NOT SAVING");
             EXPECT_NE(shown[0]["description"].get<std::string>().find(file.told), std::string::npos)
                 << shown[0]["description"];
-            EXPECT_TRUE(run.Dumps().at(0)["notification"]["open"].get<bool>());
+            EXPECT_TRUE(run.Dump("in-play")["notification"]["open"].get<bool>());
             EXPECT_EQ(fs::symlink_status(path).type(), before) << "what is there stays";
             if (std::string(file.file) == "/progress.sav")
                 EXPECT_TRUE(run.Events("save").empty()) << "the finished tutorial is not saved";
