@@ -4,10 +4,10 @@
 #include "app/jsonlines.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/util/DecimalText.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -44,9 +44,9 @@ std::vector<std::string> Split(const std::string& text) {
 }
 
 bool ParseNumber(const std::string& text, double& value) {
-    const char* end = text.data() + text.size();
-    auto [p, e] = std::from_chars(text.data(), end, value);
-    return e == std::errc() && p == end && std::isfinite(value);
+    const std::optional<double> parsed = engine::ParseDecimal(text);
+    if (parsed) value = *parsed;
+    return parsed.has_value();
 }
 
 // What one number of a command may be. Beyond it a number is a slip, never a wish: a frame
@@ -91,9 +91,7 @@ std::string CheckNumbers(const ScriptRunner::Line& line, std::initializer_list<R
 }
 
 double Num(const ScriptRunner::Line& line, size_t index) {
-    double v = 0;
-    ParseNumber(line.args.at(index), v);
-    return v;
+    return engine::ParseDecimal(line.args.at(index)).value_or(0);
 }
 
 bool IsLabel(const std::string& text) {
@@ -292,7 +290,7 @@ void ScriptRunner::AddBuiltins() {
                             Frames(1);
                             return std::string();
                         }});
-    auto simple = [this](std::function<void()> action) {
+    auto simple = [](std::function<void()> action) {
         return Command{CheckNone, [action](const Line&) {
                            action();
                            return std::string();

@@ -6,11 +6,11 @@
 #include "engine/ui/ListCell.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/util/DecimalText.h"
 #include "game/lists/ElementScrollRect.h"
 #include "game/lists/MineralScrollRect.h"
 #include "scene/GameWorld.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -19,12 +19,6 @@ namespace app::commands {
 namespace {
 
 using Line = ScriptRunner::Line;
-
-bool ParseNumber(const std::string& text, double& value) {
-    const char* end = text.data() + text.size();
-    auto [p, e] = std::from_chars(text.data(), end, value);
-    return e == std::errc() && p == end && std::isfinite(value);
-}
 
 // The drag out of a cell: 24 canvas units sideways over 4 frames, then on to the drop point,
 // 0.3 s in all.
@@ -89,9 +83,8 @@ void Stroke(ScriptRunner& runner, engine::Vector2 from, engine::Vector2 to, int 
 
 std::string Place(ScriptRunner& runner, GameSession& session, const Line& line) {
     const std::string& id = line.args[0];
-    double x = 0, y = 0;
-    ParseNumber(line.args[1], x);
-    ParseNumber(line.args[2], y);
+    const double x = engine::ParseDecimal(line.args[1]).value_or(0);
+    const double y = engine::ParseDecimal(line.args[2]).value_or(0);
     engine::Scene& scene = session.GetScene();
     ListView view = FindRow(session.World(), id);
     if (!view.list) return "no list shows '" + id + "'";

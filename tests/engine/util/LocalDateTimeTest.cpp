@@ -60,15 +60,26 @@ TEST_F(LocalDateTimeTest, SystemTimeGivesKnownTicksInUtc) {
         {"2000", Utc(sys_days(2000y / 1 / 1)), Y2000Ticks},
         {"2000 plus a day and a second", Utc(sys_days(2000y / 1 / 2), 1s),
          Y2000Ticks + 86'400 * Second + Second},
-        {"sub-tick part dropped", Utc(sys_days(1970y / 1 / 1)) + nanoseconds(1'234'567),
-         UnixEpochTicks + 12'345},
-        {"before the epoch rounds down", Utc(sys_days(1970y / 1 / 1)) - nanoseconds(50),
-         UnixEpochTicks - 1},
+        {"microseconds are whole ticks", Utc(sys_days(1970y / 1 / 1)) + microseconds(1'234),
+         UnixEpochTicks + 12'340},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LocalDateTime::FromSystemTime(c.time).Ticks(), c.ticks);
     }
+}
+
+TEST_F(LocalDateTimeTest, SystemTimeDropsSubTickPartDownwards) {
+    // libc++'s system clock counts microseconds, which are whole ticks: nothing to drop there.
+    if (system_clock::period::den <= LocalDateTime::TicksPerSecond)
+        GTEST_SKIP() << "the system clock counts no finer than a tick";
+    const auto epochPlus = [](nanoseconds offset) {
+        return Utc(sys_days(1970y / 1 / 1)) + floor<system_clock::duration>(offset);
+    };
+    EXPECT_EQ(LocalDateTime::FromSystemTime(epochPlus(nanoseconds(1'234'567))).Ticks(),
+              UnixEpochTicks + 12'345);
+    EXPECT_EQ(LocalDateTime::FromSystemTime(epochPlus(nanoseconds(-50))).Ticks(),
+              UnixEpochTicks - 1);
 }
 
 TEST_F(LocalDateTimeTest, SystemTimeFollowsZoneOffsetOfThatMoment) {
