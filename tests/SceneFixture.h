@@ -7,6 +7,8 @@
 #include "engine/text/TextMeasurer.h"
 #include "engine/util/Log.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,10 +21,7 @@ namespace fixtures {
 class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = (std::filesystem::temp_directory_path() /
-                   ("druse-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
+        dataDir = TempFolder("test").string();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         logToken = log.AddListener(

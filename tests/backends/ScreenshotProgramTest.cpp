@@ -1,4 +1,5 @@
 #include "FileFaults.h"
+#include "TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,9 +25,7 @@ struct Result {
 class ScreenshotProgramTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("druse-shots-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fixtures::TempFolder("shots");
         fs::remove_all(folder);
         fs::create_directories(folder / "data");
     }

@@ -1,6 +1,8 @@
 #include "content/catalogue/CatalogueLoader.h"
 #include "backends/platform/SdlAssetReader.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -69,12 +71,7 @@ struct Files {
 
 class CatalogueLoaderTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder = (std::filesystem::temp_directory_path() /
-                  ("druse-catalogue-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name()))
-                     .string();
-    }
+    void SetUp() override { folder = fixtures::TempFolder("catalogue").string(); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::unique_ptr<content::Catalogue> Load(const Files& files, std::string* error) {

@@ -19,6 +19,8 @@
 #include "game/workplace/UserInterface.h"
 #include "scene/GameWorld.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,10 +38,7 @@ namespace fixtures {
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = (std::filesystem::temp_directory_path() /
-                   ("druse-game-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
+        dataDir = TempFolder("game").string();
         std::filesystem::remove_all(dataDir);
         StartGame();
     }

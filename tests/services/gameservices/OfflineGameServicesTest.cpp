@@ -4,6 +4,7 @@
 #include "engine/util/Log.h"
 
 #include "FileFaults.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,7 @@ using services::OfflineGameServices;
 class OfflineGameServicesTest : public testing::Test {
 protected:
     void SetUp() override {
-        dataDir = (std::filesystem::temp_directory_path() /
-                   ("druse-services-" + std::to_string(::getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
+        dataDir = fixtures::TempFolder("services").string();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         log.AddListener(
