@@ -17,7 +17,6 @@ namespace app {
 namespace {
 
 constexpr int kCellWidth = ContactSheet::kCellWidth;
-constexpr int kCellHeight = ContactSheet::kCellHeight;
 constexpr int kNameSize = 11;
 
 struct SurfaceFree {
