@@ -63,6 +63,11 @@ inline std::string Script(const std::string& name) {
     return text;
 }
 
+// How a shell starts the built program: directly, or in a cross build through the emulator.
+inline std::string ProgramCommand(const std::string& binary = DRUSE_BINARY) {
+    return std::string(DRUSE_PROGRAM_EMULATOR) + " '" + binary + "'";
+}
+
 class ProgramRunner {
 public:
     explicit ProgramRunner(const std::string& name) {
@@ -80,10 +85,9 @@ public:
         const auto scriptPath = folder_ / "script.txt";
         std::ofstream(scriptPath) << script;
         const auto errPath = folder_ / "stderr.txt";
-        const std::string command = std::string(DRUSE_BINARY) +
-                                    " --headless --seed 1 --data-dir '" + DataDir() +
-                                    "' --script '" + scriptPath.string() + "' " + extraArgs +
-                                    " 2>'" + errPath.string() + "'";
+        const std::string command = ProgramCommand() + " --headless --seed 1 --data-dir '" +
+                                    DataDir() + "' --script '" + scriptPath.string() + "' " +
+                                    extraArgs + " 2>'" + errPath.string() + "'";
         ProgramRun run;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return run;

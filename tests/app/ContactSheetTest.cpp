@@ -9,7 +9,7 @@
 namespace {
 
 int RunDruse(const std::string& args) {
-    const int raw = std::system((std::string(DRUSE_BINARY) + " " + args).c_str());
+    const int raw = std::system((testing::ProgramCommand() + " " + args).c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 

@@ -1,4 +1,5 @@
 #include "FileFaults.h"
+#include "ProgramRunner.h"
 #include "TempFolder.h"
 
 #include <SDL.h>
@@ -35,9 +36,10 @@ protected:
                const std::string& binary = DRUSE_BINARY) {
         const fs::path errors = folder / "stderr.txt";
         // No audio device is wanted, and SDL's dummy driver keeps the sound library quiet.
-        const std::string command = "SDL_AUDIODRIVER=dummy " + environment + " '" + binary +
-                                    "' --seed 1 --data-dir '" + (folder / "data").string() + "' " +
-                                    args + " >/dev/null 2>'" + errors.string() + "'";
+        const std::string command = "SDL_AUDIODRIVER=dummy " + environment + " " +
+                                    testing::ProgramCommand(binary) + " --seed 1 --data-dir '" +
+                                    (folder / "data").string() + "' " + args + " >/dev/null 2>'" +
+                                    errors.string() + "'";
         Result result;
         const int raw = std::system(command.c_str());
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
