@@ -1,3 +1,5 @@
+#include "ProgramRunner.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,10 +33,10 @@ TEST(InstallTest, TheInstalledGameStartsFromAnyWorkingFolder) {
 
     const fs::path shot = root / "shot.png", errors = root / "stderr.txt";
     const int status = Status("cd '" + (root / "elsewhere").string() +
-                              "' && env -u DRUSE_ASSET_DIR SDL_AUDIODRIVER=dummy '" +
-                              (prefix / "bin/druse").string() + "' --headless --data-dir '" +
-                              (root / "data").string() + "' --screenshot '" + shot.string() +
-                              "' 2>'" + errors.string() + "'");
+                              "' && env -u DRUSE_ASSET_DIR SDL_AUDIODRIVER=dummy " +
+                              testing::ProgramCommand((prefix / "bin/druse").string()) +
+                              " --headless --data-dir '" + (root / "data").string() +
+                              "' --screenshot '" + shot.string() + "' 2>'" + errors.string() + "'");
     std::ifstream in(errors);
     const std::string said((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(status, 0) << said;
