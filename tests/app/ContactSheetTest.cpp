@@ -9,7 +9,7 @@
 namespace {
 
 int RunDruse(const std::string& args) {
-    const int raw = std::system((testing::ProgramCommand() + " " + args).c_str());
+    const int raw = std::system((fixtures::ProgramCommand() + " " + args).c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 

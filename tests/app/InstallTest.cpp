@@ -34,7 +34,7 @@ TEST(InstallTest, TheInstalledGameStartsFromAnyWorkingFolder) {
     const fs::path shot = root / "shot.png", errors = root / "stderr.txt";
     const int status = Status("cd '" + (root / "elsewhere").string() +
                               "' && env -u DRUSE_ASSET_DIR SDL_AUDIODRIVER=dummy " +
-                              testing::ProgramCommand((prefix / "bin/druse").string()) +
+                              fixtures::ProgramCommand((prefix / "bin/druse").string()) +
                               " --headless --data-dir '" + (root / "data").string() +
                               "' --screenshot '" + shot.string() + "' 2>'" + errors.string() + "'");
     std::ifstream in(errors);

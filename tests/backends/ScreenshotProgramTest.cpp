@@ -37,7 +37,7 @@ protected:
         const fs::path errors = folder / "stderr.txt";
         // No audio device is wanted, and SDL's dummy driver keeps the sound library quiet.
         const std::string command = "SDL_AUDIODRIVER=dummy " + environment + " " +
-                                    testing::ProgramCommand(binary) + " --seed 1 --data-dir '" +
+                                    fixtures::ProgramCommand(binary) + " --seed 1 --data-dir '" +
                                     (folder / "data").string() + "' " + args + " >/dev/null 2>'" +
                                     errors.string() + "'";
         Result result;
