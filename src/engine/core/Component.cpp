@@ -11,10 +11,21 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && object_ && object_->ActiveInHierarchy();
 }
 
+void Component::OnFrame() {
+    hasFrameHook_ = false;
+    GetScene().MarkMembershipChanged();
+}
+
+void Component::OnLayout() {
+    hasLayoutHook_ = false;
+    GetScene().MarkMembershipChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     Scene& scene = GetScene();
+    scene.MarkMembershipChanged();
     if (!object_->live_ || !object_->ActiveInHierarchy()) return;
     if (enabled)
         scene.ActivateComponent(*this);

@@ -35,14 +35,17 @@ protected:
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnStart() {}
-    virtual void OnFrame() {}
+    // The base frame and layout hooks do nothing but note that no subclass replaced them, so
+    // the scene stops calling them: an object without per-frame work costs no frame time.
+    // An override never calls these.
+    virtual void OnFrame();
     virtual void OnDeactivate() {}
     virtual void OnDestroy() {}
     virtual void OnPause(bool /*pausing*/) {}
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
     // Runs in the layout step of every frame, parents before children.
-    virtual void OnLayout() {}
+    virtual void OnLayout();
 
 private:
     SceneObject* object_ = nullptr;
@@ -51,6 +54,8 @@ private:
     bool activated_ = false; // OnActivate ran and OnDeactivate has not yet
     bool started_ = false;
     bool startPending_ = false;
+    bool hasFrameHook_ = true;
+    bool hasLayoutHook_ = true;
 };
 
 } // namespace engine

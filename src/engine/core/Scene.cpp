@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/physics/BoxCollider2D.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -20,6 +22,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     objects_.emplace(&ref, std::move(object));
     ref.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(&ref);
+    MarkMembershipChanged();
     return ref;
 }
 
@@ -73,6 +76,7 @@ void Scene::ActivateComponent(Component& component) {
     }
     if (component.enabled_ && !component.activated_ && component.object_->ActiveInHierarchy()) {
         component.activated_ = true;
+        MarkMembershipChanged();
         component.OnActivate();
         if (!component.started_ && !component.startPending_) {
             component.startPending_ = true;
@@ -95,6 +99,7 @@ void Scene::DeactivateTree(SceneObject& object) {
 void Scene::DeactivateComponent(Component& component) {
     if (!component.activated_) return;
     component.activated_ = false;
+    MarkMembershipChanged();
     component.OnDeactivate();
 }
 
@@ -149,20 +154,47 @@ std::vector<Component*> Scene::ActiveComponents() const {
     return list;
 }
 
+void Scene::RefreshMembership() const {
+    if (!membershipChanged_) return;
+    membershipChanged_ = false;
+    frameHooks_.clear();
+    layoutHooks_.clear();
+    colliders_.clear();
+    int index = 0;
+    ForEachObject([&](SceneObject& object) {
+        ++index;
+        for (const auto& c : object.components_) {
+            if (c->enabled_ && c->activated_) {
+                if (c->hasFrameHook_) frameHooks_.push_back(c.get());
+                if (c->hasLayoutHook_) layoutHooks_.push_back(c.get());
+            }
+            // The cast runs here, once per change, rather than in every query.
+            if (auto* collider = dynamic_cast<BoxCollider2D*>(c.get()); collider && c->enabled_)
+                colliders_.push_back({collider, index});
+        }
+    });
+}
+
+const std::vector<Scene::PlacedCollider>& Scene::ActiveColliders() const {
+    RefreshMembership();
+    return colliders_;
+}
+
 void Scene::RunFrames() {
-    std::vector<ObjectRef<Component>> list;
-    for (Component* c : ActiveComponents())
-        if (c->started_) list.emplace_back(c);
-    for (auto& ref : list) {
-        Component* component = ref.Get();
-        if (component && component->activated_ && component->enabled_ &&
+    // A hook may change the hierarchy, and a query inside it rebuild the lists: run a copy.
+    // Destroying waits for the end of the frame, so every component in it stays alive.
+    RefreshMembership();
+    running_ = frameHooks_;
+    for (Component* component : running_)
+        if (component->started_ && component->activated_ && component->enabled_ &&
             component->object_->ActiveInHierarchy())
             component->OnFrame();
-    }
 }
 
 void Scene::RunLayout() {
-    for (Component* c : ActiveComponents())
+    RefreshMembership();
+    running_ = layoutHooks_;
+    for (Component* c : running_)
         c->OnLayout();
 }
 
@@ -195,6 +227,7 @@ void Scene::DestroyNow(SceneObject& object) {
     tweens.KillObjects(subtree);
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     std::erase(siblings, &object);
+    MarkMembershipChanged();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
         objects_.erase(*it);
 }
@@ -226,17 +259,6 @@ SceneObject* Scene::Find(const std::string& path) const {
         if (root->name_ == first)
             return slash == std::string::npos ? root : root->FindPath(path.substr(slash + 1));
     return nullptr;
-}
-
-void Scene::ForEachObject(const std::function<void(SceneObject&)>& visit, bool onlyActive) const {
-    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
-        if (onlyActive && !o.activeSelf_) return;
-        visit(o);
-        for (SceneObject* child : o.children_)
-            walk(*child);
-    };
-    for (SceneObject* root : roots_)
-        walk(*root);
 }
 
 } // namespace engine

@@ -20,6 +20,7 @@
 namespace engine {
 
 class AudioDevice;
+class BoxCollider2D;
 class Log;
 class PreferenceStore;
 class TextMeasurer;
@@ -77,9 +78,21 @@ public:
     // A slash-separated path of names from the root, e.g. "Canvas/WorkArea".
     SceneObject* Find(const std::string& path) const;
     // Visits objects depth-first in hierarchy order; `onlyActive` skips inactive subtrees.
-    void ForEachObject(const std::function<void(SceneObject&)>& visit,
-                       bool onlyActive = true) const;
+    template <class Visit> void ForEachObject(Visit&& visit, bool onlyActive = true) const {
+        for (SceneObject* root : roots_)
+            Walk(*root, visit, onlyActive);
+    }
     size_t ObjectCount() const { return objects_.size(); }
+
+    // An enabled collider on an active object, with its place in hierarchy order.
+    struct PlacedCollider {
+        BoxCollider2D* collider;
+        int hierarchy;
+    };
+    // Every such collider, in hierarchy order. Kept between frames and rebuilt only after the
+    // hierarchy, an activation or an enabled flag changed, so a point query reads a short list
+    // instead of walking every object.
+    const std::vector<PlacedCollider>& ActiveColliders() const;
 
     Log& GetLog() const { return platform_.log; }
     PreferenceStore& Prefs() const { return platform_.prefs; }
@@ -113,6 +126,16 @@ private:
     void DestroyNow(SceneObject& object);
     void Broadcast(const std::function<void(Component&)>& call);
     std::vector<Component*> ActiveComponents() const;
+    // Something that decides which components take part changed: the lists are rebuilt when
+    // next read.
+    void MarkMembershipChanged() { membershipChanged_ = true; }
+    void RefreshMembership() const;
+    template <class Visit> static void Walk(SceneObject& object, Visit& visit, bool onlyActive) {
+        if (onlyActive && !object.activeSelf_) return;
+        visit(object);
+        for (SceneObject* child : object.children_)
+            Walk(*child, visit, onlyActive);
+    }
 
     Platform platform_;
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
@@ -122,6 +145,14 @@ private:
     std::vector<ObjectRef<SceneObject>> pendingDestroys_;
     int building_ = 0; // inside a template factory: hooks wait until it returns
     bool loaded_ = false;
+
+    // The per-frame lists, in hierarchy order. Components whose frame or layout hook is the
+    // base's empty one leave those lists after their first call (see Component).
+    mutable bool membershipChanged_ = true;
+    mutable std::vector<Component*> frameHooks_;
+    mutable std::vector<Component*> layoutHooks_;
+    mutable std::vector<PlacedCollider> colliders_;
+    std::vector<Component*> running_; // the frame hooks being run, safe from rebuilds
 };
 
 } // namespace engine

@@ -9,21 +9,16 @@ namespace engine {
 BoxCollider2D* PointQuery(const Scene& scene, Vector2 worldPoint) {
     BoxCollider2D* best = nullptr;
     DrawRank bestRank;
-    int index = 0;
-    scene.ForEachObject([&](SceneObject& object) {
-        ++index;
-        for (const auto& c : object.Components()) {
-            auto* collider = dynamic_cast<BoxCollider2D*>(c.get());
-            if (!collider || !collider->Enabled() || !collider->ContainsWorldPoint(worldPoint))
-                continue;
-            DrawRank rank = LayerRankOf(object);
-            rank.hierarchy = index;
-            if (!best || !(rank < bestRank)) {
-                best = collider;
-                bestRank = rank;
-            }
+    for (const Scene::PlacedCollider& placed : scene.ActiveColliders()) {
+        BoxCollider2D* collider = placed.collider;
+        if (!collider->ContainsWorldPoint(worldPoint)) continue;
+        DrawRank rank = LayerRankOf(collider->Object());
+        rank.hierarchy = placed.hierarchy;
+        if (!best || !(rank < bestRank)) {
+            best = collider;
+            bestRank = rank;
         }
-    });
+    }
     return best;
 }
 

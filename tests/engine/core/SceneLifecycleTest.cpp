@@ -109,6 +109,43 @@ TEST_F(SceneLifecycleTest, ObjectMadeDuringAFrameStartsNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"t.start", "t.frame"}));
 }
 
+TEST_F(SceneLifecycleTest, FramesFollowEveryChangeToHierarchyOrderAndActivation) {
+    SceneObject& a = scene->CreateObject("a");
+    SceneObject& b = scene->CreateObject("b");
+    SceneObject& c = scene->CreateObject("c");
+    Add(a, "a");
+    Add(b, "b");
+    Recorder& late = Add(c, "c");
+    c.AddComponent<engine::Component>(); // no frame hook of its own
+    scene->Load();
+    auto frame = [this] {
+        log.clear();
+        scene->RunFrame(1 / 60.0f);
+        std::erase_if(log, [](const std::string& entry) { return !entry.ends_with(".frame"); });
+        return log;
+    };
+    using Frames = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Frames{"a.frame", "b.frame", "c.frame"}));
+    EXPECT_EQ(frame(), (Frames{"a.frame", "b.frame", "c.frame"})) << "settled";
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(frame(), (Frames{"c.frame", "a.frame", "b.frame"}));
+    a.SetParent(&b);
+    EXPECT_EQ(frame(), (Frames{"c.frame", "b.frame", "a.frame"}));
+    b.SetActive(false);
+    late.SetEnabled(false);
+    EXPECT_EQ(frame(), Frames{});
+    b.SetActive(true);
+    late.SetEnabled(true);
+    scene->RegisterTemplate("d", [this](engine::Scene& s, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = s.CreateObject("d", parent);
+        Add(o, "d");
+        return o;
+    });
+    scene->Instantiate("d", nullptr);
+    scene->RunFrame(1 / 60.0f); // d starts, and runs its first frame
+    EXPECT_EQ(frame(), (Frames{"c.frame", "b.frame", "a.frame", "d.frame"}));
+}
+
 TEST_F(SceneLifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesRefs) {
     SceneObject& root = scene->CreateObject("root");
     SceneObject& a = scene->CreateObject("a", &root);

@@ -55,6 +55,24 @@ TEST_F(PointQueryTest, TopMostByLayerThenOrderThenLaterInHierarchy) {
     EXPECT_EQ(Hit({-30, 0}), "lifted") << "WorkItem above Background";
 }
 
+TEST_F(PointQueryTest, SeesEveryChangeToTheHierarchySinceTheLastQuery) {
+    SceneObject& first = Box("first", nullptr);
+    SceneObject& second = Box("second", nullptr);
+    scene->Load();
+    EXPECT_EQ(Hit({0, 0}), "second");
+    second.SetSiblingIndex(0);
+    EXPECT_EQ(Hit({0, 0}), "first") << "now later in hierarchy order";
+    second.SetParent(&first);
+    EXPECT_EQ(Hit({0, 0}), "second") << "a child comes after its parent";
+    SceneObject& third = Box("third", nullptr, {20, 0});
+    EXPECT_EQ(Hit({0, 0}), "third") << "made after the last query";
+    scene->Destroy(&third);
+    scene->RunFrame(1 / 60.0f);
+    EXPECT_EQ(Hit({0, 0}), "second") << "destroyed";
+    first.SetActive(false);
+    EXPECT_EQ(Hit({0, 0}), "none") << "an inactive parent hides its child's collider";
+}
+
 TEST_F(PointQueryTest, CollidersScaleWithTheirObjects) {
     SceneObject& parent = scene->CreateObject("parent");
     parent.SetLocalScale({2, 2, 1});
