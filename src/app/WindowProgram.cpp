@@ -15,6 +15,7 @@
 #include "backends/sdl/TtfFonts.h"
 #include "backends/sdl/TtfTextMeasurer.h"
 #include "backends/sdl/pngfile.h"
+#include "content/sound/MusicLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/storage/files.h"
@@ -58,6 +59,8 @@ WindowProgram::~WindowProgram() {
 }
 
 int WindowProgram::Open() {
+    // The music is made on a thread of its own while the window opens, to sound soon after.
+    content::MusicLoop::Shared()->Prepare();
     std::string error;
     library_ = backends::SdlLibrary::Start(backends::SdlLibrary::Video::Display, error);
     if (library_) fonts_ = backends::TtfFonts::Load(assets_, error);

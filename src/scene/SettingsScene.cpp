@@ -40,13 +40,6 @@ namespace {
 
 using engine::Vector2;
 
-// The music is synthesised once per process and shared by every scene.
-engine::AudioClipRef MusicClip() {
-    static const engine::AudioClipRef clip =
-        std::make_shared<const engine::AudioClip>(content::MusicLoop::Synthesise());
-    return clip;
-}
-
 // One frame of the loading ring: eight dots, the lit one at `lit`, the two behind it fading.
 engine::SpriteRef LoadingFrame(int lit) {
     std::ostringstream svg;
@@ -78,7 +71,7 @@ void SettingsScene::Build(GameWorld& world) {
     // the settings panel is shown or not.
     engine::SceneObject& holder = scene.CreateObject("Settings", &world.GameManager());
     musicSource = &holder.AddComponent<engine::AudioSource>();
-    musicSource->clip = MusicClip();
+    musicSource->clip = content::MusicLoop::Shared();
     musicSource->loop = true;
     settingsControl = &holder.AddComponent<game::SettingsControl>();
     storageNotice = &holder.AddComponent<game::StorageNotice>();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -47,6 +49,29 @@ TEST_F(SdlAudioDeviceTest, ADelayedPlayStartsWhenItsTimeComes) {
     device->Update();
     EXPECT_FALSE(device->IsSounding(1));
     now += 0.1;
+    device->Update();
+    EXPECT_TRUE(device->IsSounding(1));
+    EXPECT_FALSE(device->NextStartIn());
+}
+
+TEST_F(SdlAudioDeviceTest, AClipStillBeingMadeWaitsWithoutHoldingUpThePlayAndStartsOnceMade) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = "music";
+    clip->lateSampleCount = 44100;
+    clip->late = std::make_shared<engine::LateSamples>([released] {
+        released.wait();
+        return std::vector<int16_t>(44100, 1000);
+    });
+    device->Play(1, clip, 0, 1, false, true); // returns while the samples are being made
+    device->Update();
+    EXPECT_FALSE(device->IsSounding(1));
+    ASSERT_TRUE(device->NextStartIn());
+    EXPECT_GT(*device->NextStartIn(), 0) << "no busy wait while the samples are made";
+    release.set_value();
+    while (!clip->Ready())
+        std::this_thread::yield();
     device->Update();
     EXPECT_TRUE(device->IsSounding(1));
     EXPECT_FALSE(device->NextStartIn());

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace backends {
 
@@ -71,7 +72,8 @@ void SdlAudioDevice::ReleaseUnusedChunks() {
 
 Mix_Chunk* SdlAudioDevice::ChunkFor(const engine::AudioClipRef& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second->chunk;
-    if (clip->samples.empty()) return nullptr;
+    const std::vector<int16_t>& samples = clip->Samples();
+    if (samples.empty()) return nullptr;
     ReleaseUnusedChunks();
     if (clip->sampleRate <= 0) {
         log_->Warning("cannot play the sound '" + clip->name + "': its sample rate is " +
@@ -86,9 +88,9 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const engine::AudioClipRef& clip) {
     }
     auto loaded = std::make_unique<Loaded>();
     loaded->clip = clip;
-    const size_t bytes = clip->samples.size() * sizeof(int16_t);
+    const size_t bytes = samples.size() * sizeof(int16_t);
     loaded->data.resize(bytes * static_cast<size_t>(std::max(1, convert.len_mult)));
-    std::memcpy(loaded->data.data(), clip->samples.data(), bytes);
+    std::memcpy(loaded->data.data(), samples.data(), bytes);
     convert.buf = loaded->data.data();
     convert.len = static_cast<int>(bytes);
     if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
@@ -147,7 +149,9 @@ void SdlAudioDevice::Play(int sourceId, const engine::AudioClipRef& clip, double
     if (!open_) return;
     Stop(sourceId);
     if (!clip) return;
-    if (delay > 0) {
+    // A clip still being made waits in the queue like a delayed one and starts once made.
+    clip->Prepare();
+    if (delay > 0 || !clip->Ready()) {
         const double from = paused_ ? pausedAt_ : Now();
         pending_.push_back({sourceId, clip, from + delay, volume, muted, loop});
         return;
@@ -174,7 +178,7 @@ void SdlAudioDevice::Update() {
     const double now = Now();
     std::vector<Pending> due;
     std::erase_if(pending_, [&](const Pending& p) {
-        if (p.due > now) return false;
+        if (p.due > now || !p.clip->Ready()) return false;
         due.push_back(p);
         return true;
     });
@@ -186,10 +190,13 @@ void SdlAudioDevice::Update() {
 
 std::optional<double> SdlAudioDevice::NextStartIn() const {
     if (!open_ || paused_ || pending_.empty()) return std::nullopt;
-    double next = pending_.front().due;
+    // A clip still being made is looked at again after a short while, not in a busy loop.
+    constexpr double kMakingPoll = 0.02;
+    const double now = Now();
+    double next = std::numeric_limits<double>::infinity();
     for (const Pending& p : pending_)
-        next = std::min(next, p.due);
-    return std::max(0.0, next - Now());
+        next = std::min(next, p.clip->Ready() ? p.due : std::max(p.due, now + kMakingPoll));
+    return std::max(0.0, next - now);
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {

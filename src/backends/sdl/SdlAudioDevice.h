@@ -18,9 +18,9 @@ class Log;
 namespace backends {
 
 // Sound through SDL_mixer: each audio source plays on a mixer channel of its own (channels
-// are handed on once their source falls silent), delayed plays wait in a queue that Update
-// starts when due, and a source with loop set plays until stopped. Without an audio device
-// it stays silent and says so once in the log.
+// are handed on once their source falls silent), delayed plays and clips still being made
+// wait in a queue that Update starts when due, and a source with loop set plays until stopped.
+// Without an audio device it stays silent and says so once in the log.
 class SdlAudioDevice : public engine::AudioDevice {
 public:
     using Clock = std::function<double()>; // seconds, steadily rising

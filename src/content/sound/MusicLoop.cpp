@@ -149,4 +149,16 @@ engine::AudioClip MusicLoop::Synthesise() {
     return signal.ToClip("music", kPeak);
 }
 
+engine::AudioClipRef MusicLoop::Shared() {
+    static const engine::AudioClipRef clip = [] {
+        auto late = std::make_shared<engine::AudioClip>();
+        late->name = "music";
+        late->sampleRate = kRate;
+        late->lateSampleCount = static_cast<size_t>(Signal(kSeconds).Size());
+        late->late = std::make_shared<engine::LateSamples>([] { return Synthesise().samples; });
+        return late;
+    }();
+    return clip;
+}
+
 } // namespace content

@@ -13,6 +13,10 @@ public:
     static constexpr float kPeak = 0.35f;
 
     static engine::AudioClip Synthesise();
+    // The loop for playing, one per process: its samples are synthesised on another thread
+    // when a player first asks for them, so a start never waits for them and a silent run
+    // (headless) never makes them.
+    static engine::AudioClipRef Shared();
 };
 
 } // namespace content

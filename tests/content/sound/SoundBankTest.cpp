@@ -106,6 +106,16 @@ TEST(SoundBankTest, SynthesisIsTheSameEveryRun) {
         EXPECT_EQ((again.*cue.clip)->samples, (Cues().*cue.clip)->samples) << cue.name;
 }
 
+TEST(MusicLoopTest, TheSharedLoopIsMadeOnlyWhenAskedForAndIsTheSameLoop) {
+    const engine::AudioClipRef shared = content::MusicLoop::Shared();
+    EXPECT_EQ(shared, content::MusicLoop::Shared()) << "one per process";
+    EXPECT_FALSE(shared->Ready()) << "nothing has asked for the samples yet";
+    const AudioClip made = content::MusicLoop::Synthesise();
+    EXPECT_EQ(shared->Length(), made.Length()) << "known before the samples are made";
+    EXPECT_EQ(shared->name, made.name);
+    EXPECT_EQ(shared->Samples(), made.samples);
+}
+
 TEST(MusicLoopTest, IsLongSoftAndJoinsWithoutAClick) {
     const AudioClip music = content::MusicLoop::Synthesise();
     ASSERT_GE(music.Length(), 60.0);
