@@ -323,6 +323,9 @@ void SettingsScene::BuildOpeningScreen(GameWorld& world) {
          ""},
     };
     animator.transitions = {{"Start", "Loading", "Opened"}};
+    // The pulse runs for as long as the screen waits for a touch: ten steps a second look as
+    // smooth on a text this soft and let the window sleep between them.
+    animator.stepsPerSecond = 10;
     manager.m_Animator = &animator;
 }
 

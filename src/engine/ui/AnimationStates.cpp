@@ -122,7 +122,9 @@ void AnimationStates::Apply() {
     const AnimationState* state = Current();
     if (!state || state->property == AnimatedProperty::None || settled_) return;
     const bool ended = !state->loop && state->next.empty() && time_ >= state->length;
-    const float value = Sample(state->keys, time_);
+    const float at =
+        stepsPerSecond > 0 ? std::floor(time_ * stepsPerSecond) / stepsPerSecond : time_;
+    const float value = Sample(state->keys, at);
     if (state->property == AnimatedProperty::Scale) {
         const Vector3 scale = Object().LocalScale();
         Object().SetLocalScale({value, value, scale.z});

@@ -43,6 +43,10 @@ public:
     std::vector<AnimationState> states;
     std::vector<AnimationTransition> transitions;
     std::string initialState;
+    // Reads the keys at this many steps a second rather than every frame (0): a slow loop that
+    // runs while the screen waits then changes the picture a few times a second, and the
+    // window need not redraw at the display's rate for it.
+    float stepsPerSecond = 0;
 
     // Enters the named state from its start (an unknown name is logged and ignored).
     void Play(const std::string& state);

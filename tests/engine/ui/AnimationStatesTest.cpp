@@ -42,6 +42,19 @@ TEST_F(AnimationStatesTest, TheFirstStatePlaysOnActivationAndMovesOn) {
     EXPECT_FLOAT_EQ(object->LocalScale().x, 2);
 }
 
+TEST_F(AnimationStatesTest, AtALowStepRateTheKeysAreReadOnlyAtEachStep) {
+    states->stepsPerSecond = 10;
+    Frames(5); // 0.083 s: still the first step
+    EXPECT_FLOAT_EQ(object->LocalScale().x, 0);
+    Frames(2); // 0.117 s: the second step, read at 0.1 s
+    EXPECT_NEAR(object->LocalScale().x, 0.2f, 1e-4);
+    Frames(4);
+    EXPECT_NEAR(object->LocalScale().x, 0.2f, 1e-4) << "held between steps";
+    Frames(20); // past the end: the last key, exactly
+    EXPECT_EQ(states->CurrentStateName(), "idle");
+    EXPECT_FLOAT_EQ(object->LocalScale().x, 1);
+}
+
 TEST_F(AnimationStatesTest, TriggersTakeTheirTransitionOrWaitUntilReset) {
     states->SetTrigger("Closed"); // only from "idle": waits
     Frames(1);
