@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace engine {
@@ -29,6 +30,74 @@ struct Batch {
     const SceneObject* canvasRoot = nullptr;
     const SpriteRenderer* sprite = nullptr;
 };
+
+// The world box an item can touch: a turned box stays within the circle through its corners,
+// and a text run reaches right of its baseline start by its width, which only the font knows.
+Rect Reach(const DrawItem& item) {
+    constexpr float kUnbounded = 1e9f;
+    if (item.kind == DrawItem::Kind::Text) {
+        float left = kUnbounded, bottom = kUnbounded, top = -kUnbounded;
+        for (const TextRun& run : item.runs) {
+            left = std::min(left, run.origin.x);
+            bottom = std::min(bottom, run.origin.y - 0.6f * run.size);
+            top = std::max(top, run.origin.y + 1.5f * run.size);
+        }
+        return top < bottom ? Rect{} : Rect{left, bottom, kUnbounded, top - bottom};
+    }
+    if (item.rotation == 0) return item.rect;
+    const float r = std::hypot(item.rect.width, item.rect.height) / 2;
+    const Vector2 c = item.rect.Center();
+    return {c.x - r, c.y - r, 2 * r, 2 * r};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.Right() >= inner.Right() &&
+           outer.Top() >= inner.Top();
+}
+
+// A fill that paints every pixel of `view` with an opaque colour: all drawn before it is lost.
+bool HidesView(const DrawItem& item, const Rect& view) {
+    return item.kind == DrawItem::Kind::Fill && item.color.a >= 1 && item.rotation == 0 &&
+           item.cornerRadius <= 0 && Covers(item.rect, view) &&
+           (!item.clip || Covers(*item.clip, view));
+}
+
+// What the camera shows, in world units, widened by `margin` pixels.
+Rect ViewInWorld(const Camera& camera, float margin) {
+    const Rect pixels = camera.Viewport();
+    const Vector2 lowLeft =
+        camera.ScreenToWorld({pixels.x - margin, pixels.y + pixels.height + margin});
+    const Vector2 highRight =
+        camera.ScreenToWorld({pixels.x + pixels.width + margin, pixels.y - margin});
+    return {lowLeft.x, lowLeft.y, highRight.x - lowLeft.x, highRight.y - lowLeft.y};
+}
+
+// Leaves out what cannot show: everything under the last opaque fill over the whole view, and
+// everything outside the view or its own mask.
+void LeaveOutHidden(DrawList& list, const Camera& camera) {
+    // Nothing draws outside the view, so a cover needs to reach its edges only; what may
+    // touch it is judged two pixels wide, so that rounding never leaves out a visible edge.
+    const Rect view = ViewInWorld(camera, 0), nearView = ViewInWorld(camera, 2);
+    auto& items = list.items;
+    for (size_t i = items.size(); i-- > 0;)
+        if (HidesView(items[i], view)) {
+            items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    std::erase_if(items, [&](const DrawItem& item) {
+        const Rect reach = Reach(item);
+        if (!Overlaps(reach, nearView)) return true;
+        if (!item.clip) return false;
+        const float pad = view.x - nearView.x; // the two pixels, in world units
+        const Rect clip = *item.clip;
+        return !Overlaps(reach,
+                         {clip.x - pad, clip.y - pad, clip.width + 2 * pad, clip.height + 2 * pad});
+    });
+}
 } // namespace
 
 DrawRank LayerRankOf(const SceneObject& object) {
@@ -89,6 +158,7 @@ DrawList BuildDrawList(const Scene& scene) {
             };
         walk(*batch.canvasRoot, std::nullopt);
     }
+    LeaveOutHidden(list, scene.camera);
     return list;
 }
 

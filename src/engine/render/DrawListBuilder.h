@@ -22,6 +22,8 @@ DrawRank LayerRankOf(const SceneObject& object);
 
 // Builds the frame's draw list: sprite renderers and canvases sorted by layer and order (then
 // hierarchy), each canvas's graphics in hierarchy order with its masks as clip rectangles.
+// What cannot show is left out: whatever lies under an opaque fill over the whole screen,
+// outside the screen or outside its mask.
 DrawList BuildDrawList(const Scene& scene);
 
 } // namespace engine
