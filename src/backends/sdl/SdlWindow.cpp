@@ -3,8 +3,25 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace backends {
+
+namespace {
+// Whether the machine has a graphics device. Without one, GL is emulated on the processor:
+// slower than SDL's own software renderer, and it brings a shader compiler of some 55 MB
+// into memory.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+} // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string& error) {
     int width = config.width, height = config.height;
@@ -20,6 +37,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string& er
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
+    if (!HasGraphicsDevice()) {
+        // Defaults only: a renderer named in the environment still wins.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     window->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, width, height, flags);
