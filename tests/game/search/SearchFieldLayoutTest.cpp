@@ -13,6 +13,8 @@ class SearchFieldLayoutTest : public fixtures::GameFixture {};
 // covers the round search button behind it whole.
 TEST_F(SearchFieldLayoutTest, ALongTextStaysInsideTheFieldAndTheFieldCoversItsButton) {
     engine::Scene& scene = session->GetScene();
+    // The opening screen hides the lists, and nothing it hides is drawn.
+    scene.Find("OverlayCanvas/OpeningScreen")->SetActive(false);
     World().search.searchElementInput->SearchButton();
     Frames(40);
     const game::SableInputField& field = *World().search.elementField;
