@@ -9,7 +9,7 @@ namespace {
 
 using engine::Vector2;
 
-class DrawListBuilderTest : public testing::UiFixture {
+class DrawListBuilderTest : public fixtures::UiFixture {
 protected:
     // The names of the objects whose items are in the frame's list, in drawing order.
     std::vector<std::string> Drawn() {
