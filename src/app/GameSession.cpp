@@ -84,7 +84,7 @@ bool GameSession::Start() {
     world_ = std::make_unique<scene::GameWorld>(
         *scene_, *catalogue,
         scene::GameWorld::Devices{config_.assets, haptics_, textInput_, gameServices_,
-                                  offlineGameServices_.get()});
+                                  offlineGameServices_.get(), config_.systemBack});
     scene_->Load();
     quitDone_ = false;
     return true;

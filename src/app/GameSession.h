@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -44,6 +45,8 @@ public:
         int height = 1280;
         // The game's bundled files; null reads the running program's own.
         const engine::AssetReader* assets = nullptr;
+        // What Back does with nothing of the game open: on a phone, the system's default.
+        std::function<void()> systemBack = nullptr;
     };
 
     // Without a haptic or text-input device the session records what the game asks of them,

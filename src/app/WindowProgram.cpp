@@ -62,6 +62,11 @@ int WindowProgram::Open() {
     // The music is made on a thread of its own while the window opens, to sound soon after.
     content::MusicLoop::Shared()->Prepare();
     std::string error;
+#ifdef __ANDROID__
+    // Back reaches the game, which closes its topmost panel and hands a press with nothing
+    // open back to the system (SDL_AndroidBackButton below), so it never leaves from a panel.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#endif
     library_ = backends::SdlLibrary::Start(backends::SdlLibrary::Video::Display, error);
     if (library_) fonts_ = backends::TtfFonts::Load(assets_, error);
     if (fonts_)
@@ -78,10 +83,13 @@ int WindowProgram::Open() {
 
     int width = 0, height = 0;
     window_->PixelSize(width, height);
-    session_ = std::make_unique<GameSession>(
-        GameSession::Config{options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir,
-                            SeedFor(options_), width, height, &assets_},
-        *audio_, clock_, *text_, haptics_.get(), textInput_.get());
+    GameSession::Config config{options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir,
+                               SeedFor(options_), width, height, &assets_};
+#ifdef __ANDROID__
+    config.systemBack = [] { SDL_AndroidBackButton(); };
+#endif
+    session_ = std::make_unique<GameSession>(std::move(config), *audio_, clock_, *text_,
+                                             haptics_.get(), textInput_.get());
     if (options_.events) {
         session_->PrintEventsTo(out_);
     } else {

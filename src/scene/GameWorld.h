@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -51,6 +52,8 @@ public:
         services::GameServicesClient* gameServices = nullptr;
         // The same client when it is our offline one, which draws its screen in the scene.
         services::OfflineGameServices* offlineGameServices = nullptr;
+        // The system's Back, for a Back press with nothing of the game's open.
+        std::function<void()> systemBack;
     };
 
     GameWorld(engine::Scene& scene, content::Catalogue& catalogue, Devices devices);
@@ -67,6 +70,7 @@ public:
     engine::HapticDevice* Haptics() const { return devices_.haptics; }
     engine::TextInputDevice* TextInput() const { return devices_.textInput; }
     services::GameServicesClient* GameServices() const { return devices_.gameServices; }
+    const std::function<void()>& SystemBack() const { return devices_.systemBack; }
     services::OfflineGameServices* OfflineGameServices() const {
         return devices_.offlineGameServices;
     }

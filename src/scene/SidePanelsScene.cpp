@@ -128,6 +128,7 @@ engine::SceneObject& BarButton(GameWorld& world, engine::SceneObject& bar, const
 void SidePanelsScene::Build(GameWorld& world) {
     // Before any text field in the hierarchy, which takes the key while it is edited.
     backKeyControl = &world.GameManager().AddComponent<game::BackKeyControl>();
+    backKeyControl->nothingOpen = world.SystemBack();
     engine::Scene& scene = world.GetScene();
     engine::SceneObject& overlay = world.OverlayCanvas();
 

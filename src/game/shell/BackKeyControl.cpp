@@ -12,7 +12,7 @@ void BackKeyControl::OnFrame() {
     const auto& keys = scene.input.Keys();
     const auto presses = std::count(keys.begin(), keys.end(), kKey);
     for (std::ptrdiff_t i = 0; i < presses; ++i)
-        Back();
+        if (!Back() && nothingOpen) nothingOpen();
 }
 
 bool BackKeyControl::Back() {

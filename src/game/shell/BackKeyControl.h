@@ -25,6 +25,9 @@ public:
         std::function<void()> close;
     };
     std::vector<Step> steps; // topmost first
+    // The platform's own Back for a press that finds nothing open (a phone's leaves the game);
+    // none on the desktop.
+    std::function<void()> nothingOpen;
 
     // Closes the topmost open thing; false when nothing was open.
     bool Back();
