@@ -81,6 +81,7 @@ bool GameSession::Start() {
         engine::Platform{log_, *prefs_, audio_, clock_, events_, text_, config_.dataDir},
         config_.seed);
     scene_->camera.SetScreen(config_.width, config_.height);
+    scene_->camera.SetSafeArea(config_.safeTop, config_.safeBottom);
     world_ = std::make_unique<scene::GameWorld>(
         *scene_, *catalogue,
         scene::GameWorld::Devices{config_.assets, haptics_, textInput_, gameServices_,
@@ -133,6 +134,12 @@ void GameSession::Resize(int width, int height) {
     config_.width = width;
     config_.height = height;
     if (scene_) scene_->camera.SetScreen(width, height);
+}
+
+void GameSession::SetSafeArea(int top, int bottom) {
+    config_.safeTop = top;
+    config_.safeBottom = bottom;
+    if (scene_) scene_->camera.SetSafeArea(top, bottom);
 }
 
 void GameSession::TearDown() {

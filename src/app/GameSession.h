@@ -45,6 +45,8 @@ public:
         int height = 1280;
         // The game's bundled files; null reads the running program's own.
         const engine::AssetReader* assets = nullptr;
+        int safeTop = 0; // pixels of the screen's top and bottom the game keeps clear
+        int safeBottom = 0;
         // What Back does with nothing of the game open: on a phone, the system's default.
         std::function<void()> systemBack = nullptr;
     };
@@ -68,6 +70,7 @@ public:
     void Quit();
     bool Restart();
     void Resize(int width, int height);
+    void SetSafeArea(int top, int bottom);
 
     bool Started() const { return scene_ != nullptr; }
     engine::Scene& GetScene() const { return *scene_; }

@@ -20,6 +20,16 @@ bool ParseSize(std::string_view text, int& width, int& height) {
            height <= 8192;
 }
 
+bool ParseSafeArea(std::string_view text, int& top, int& bottom) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    const auto t = text.substr(0, comma), b = text.substr(comma + 1);
+    auto [p1, e1] = std::from_chars(t.data(), t.data() + t.size(), top);
+    auto [p2, e2] = std::from_chars(b.data(), b.data() + b.size(), bottom);
+    return e1 == std::errc() && e2 == std::errc() && p1 == t.data() + t.size() &&
+           p2 == b.data() + b.size() && top >= 0 && bottom >= 0 && top <= 4096 && bottom <= 4096;
+}
+
 std::string TrimTrailingSeparators(std::string path) {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
@@ -33,6 +43,8 @@ const char* UsageText() {
            "  --seed N           seed the random numbers\n"
            "  --size WxH         window or screen size in pixels (default 720x1280)\n"
            "  --fullscreen       open the window full screen\n"
+           "  --safe-area T,B    keep T pixels at the top and B at the bottom clear, as a phone's\n"
+           "                     status and gesture bars are\n"
            "  --headless         run without a window (simulated clock)\n"
            "  --script FILE      play the commands in FILE (see docs/scripting.md)\n"
            "  --events           print the event log as JSON lines on standard output\n"
@@ -84,6 +96,12 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!value(text)) return std::nullopt;
             if (!ParseSize(text, options.width, options.height)) {
                 error = "--size needs WxH in pixels (64 to 8192), not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--safe-area") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseSafeArea(text, options.safeTop, options.safeBottom)) {
+                error = "--safe-area needs TOP,BOTTOM in pixels (0 to 4096), not '" + text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--script") {

@@ -15,6 +15,8 @@ struct Options {
     int width = 720;
     int height = 1280;
     bool fullscreen = false;
+    int safeTop = 0; // pixels of the screen's top and bottom kept clear, as a phone's bars are
+    int safeBottom = 0;
     bool headless = false;
     std::string scriptPath;
     bool events = false;

@@ -90,7 +90,8 @@ int RunHeadless(const Options& options, const engine::AssetReader& assets, std::
     engine::TextMeasurer& text = fixedText;
 #endif
     GameSession session({options.dataDir.empty() ? DefaultDataDir() : options.dataDir,
-                         SeedFor(options), options.width, options.height, &assets},
+                         SeedFor(options), options.width, options.height, &assets, options.safeTop,
+                         options.safeBottom},
                         audio, clock, text);
     if (options.events) session.PrintEventsTo(out);
     // Warnings and errors also reach standard error, so a failed start says why on the console.

@@ -6,6 +6,7 @@
 #include "app/commands/GameCommands.h"
 #include "app/screenshot.h"
 #include "backends/platform/SystemLog.h"
+#include "backends/platform/insets.h"
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlHapticDevice.h"
 #include "backends/sdl/SdlLibrary.h"
@@ -84,7 +85,12 @@ int WindowProgram::Open() {
     int width = 0, height = 0;
     window_->PixelSize(width, height);
     GameSession::Config config{options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir,
-                               SeedFor(options_), width, height, &assets_};
+                               SeedFor(options_),
+                               width,
+                               height,
+                               &assets_,
+                               options_.safeTop,
+                               options_.safeBottom};
 #ifdef __ANDROID__
     config.systemBack = [] { SDL_AndroidBackButton(); };
 #endif
@@ -205,6 +211,10 @@ void WindowProgram::ScriptedFrame() {
 }
 
 bool WindowProgram::Step() {
+    if (int top = 0, bottom = 0; backends::TakeSafeAreaChange(top, bottom)) {
+        session_->SetSafeArea(top, bottom);
+        pacer_.ForgetDrawing(2);
+    }
     const double now = Seconds();
     const double frameTime = FramePacer::FrameTime(now - lastFrame_);
     lastFrame_ = now;

@@ -141,3 +141,30 @@ TEST_F(CanvasScale, SetRectSizeWorksWhateverTheAnchors) {
 }
 
 } // namespace
+
+// A phone's status bar and gesture bar: the canvas fits between them and touches map there.
+TEST_F(CanvasScale, TheCanvasKeepsClearOfTheSafeAreaInsets) {
+    struct Case {
+        int width, height, top, bottom;
+        engine::Rect viewport;
+    };
+    const Case cases[] = {
+        {1080, 2400, 0, 0, {0, 0, 1080, 2400}},       // 9:20 fills the screen
+        {1080, 2400, 100, 140, {0, 100, 1080, 2160}}, // 9:18 between the bars
+        {1080, 1920, 96, 96, {54, 96, 972, 1728}},    // wider than 9:16 between them: pillarboxed
+        {1080, 2400, 900, 400, {0, 0, 1080, 2400}},   // insets leaving too little are ignored
+    };
+    for (const Case& c : cases) {
+        scene->camera.SetScreen(c.width, c.height);
+        scene->camera.SetSafeArea(c.top, c.bottom);
+        const engine::Rect v = scene->camera.Viewport();
+        EXPECT_NEAR(v.x, c.viewport.x, 0.01) << c.top;
+        EXPECT_NEAR(v.y, c.viewport.y, 0.01) << c.top;
+        EXPECT_NEAR(v.width, c.viewport.width, 0.01) << c.top;
+        EXPECT_NEAR(v.height, c.viewport.height, 0.01) << c.top;
+        // The canvas's top edge is just under the status bar.
+        EXPECT_NEAR(scene->camera.WorldToScreen({0, scene->camera.CanvasSize().y / 2}).y,
+                    c.viewport.y, 0.01);
+    }
+    scene->camera.SetSafeArea(0, 0);
+}

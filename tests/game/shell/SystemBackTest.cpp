@@ -16,7 +16,7 @@ namespace {
 // A phone's Back with nothing of the game open goes to the system (which leaves the game);
 // with a panel open it only closes the panel.
 TEST(SystemBackTest, OnlyABackWithNothingOpenReachesTheSystem) {
-    testing::ProgramRunner folder("system-back");
+    fixtures::ProgramRunner folder("system-back");
     backends::RecordingAudioDevice audio;
     backends::SimulatedWallClock clock;
     engine::FixedTextMeasurer text;
@@ -34,7 +34,7 @@ TEST(SystemBackTest, OnlyABackWithNothingOpenReachesTheSystem) {
         });
     app::commands::AddGameCommands(runner, session);
     std::string error;
-    ASSERT_TRUE(runner.Load(testing::Script("workplace-start.txt") +
+    ASSERT_TRUE(runner.Load(fixtures::Script("workplace-start.txt") +
                                 "click Canvas/ButtonBar/SettingsButton\nwait 1\nback\nwait 1\n",
                             error))
         << error;
