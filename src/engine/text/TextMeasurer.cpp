@@ -1,12 +1,11 @@
 #include "engine/text/TextMeasurer.h"
 
+#include "engine/text/utf8.h"
+
 namespace engine {
 
 float FixedTextMeasurer::Width(std::string_view text, float size, bool bold, bool) const {
-    int characters = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++characters; // count code points, not bytes
-    return static_cast<float>(characters) * size * (bold ? 0.6f : 0.55f);
+    return static_cast<float>(CodePointCount(text)) * size * (bold ? 0.6f : 0.55f);
 }
 
 } // namespace engine

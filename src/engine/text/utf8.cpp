@@ -52,6 +52,18 @@ size_t CodePointBoundary(std::string_view text, size_t at) {
     return length > 0 && start + static_cast<size_t>(length) > at ? start : at;
 }
 
+char32_t DecodeUtf8(std::string_view text, size_t& at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const int length = Utf8SequenceAt(text, at);
+    if (length <= 0) return kMalformedByte + byte(at++);
+    const unsigned char lead = byte(at);
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i)
+        code = (code << 6) | (byte(at + static_cast<size_t>(i)) & 0x3F);
+    at += static_cast<size_t>(length);
+    return code;
+}
+
 int CodePointCount(std::string_view text) {
     int count = 0;
     for (size_t i = 0; i < text.size();) {

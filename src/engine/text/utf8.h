@@ -18,6 +18,14 @@ size_t CodePointBoundary(std::string_view text, size_t at);
 
 int CodePointCount(std::string_view text);
 
+// The one reading of bytes as characters that every part of the game shares. A well-formed
+// sequence gives its code point. A byte that does not begin one (a stray continuation byte, an
+// overlong form, a surrogate, a cut-off sequence) gives kMalformedByte plus the byte and is
+// passed alone: it equals no real character, two different bad bytes stay different, so
+// sorting and searching keep a strict order; what is drawn shows it as U+FFFD.
+inline constexpr char32_t kMalformedByte = 0xF0000;
+char32_t DecodeUtf8(std::string_view text, size_t& at);
+
 // Whether the whole text is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "engine/util/Collation.h"
 
+#include "engine/text/utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -22,28 +24,6 @@ enum : uint32_t {
     kLetterClass = 4u << 24,
     kOtherClass = 5u << 24,
 };
-
-// Decodes one UTF-8 code point at `i`, moving past it. A malformed byte stands for itself.
-uint32_t NextCodePoint(std::string_view text, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-    const uint8_t lead = byte(i);
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + extra >= text.size()) {
-        ++i;
-        return lead;
-    }
-    uint32_t cp = lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        const uint8_t next = byte(i + k);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return lead;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
 
 // The Latin-1 letters with accents, as their base letter and a small accent number, for
 // U+00C0 to U+00FF. 0 marks the two signs of that block that are not letters.
@@ -83,7 +63,7 @@ std::vector<Weights> Key(std::string_view text) {
     std::vector<Weights> key;
     key.reserve(text.size());
     for (size_t i = 0; i < text.size();)
-        key.push_back(WeightsOf(NextCodePoint(text, i)));
+        key.push_back(WeightsOf(DecodeUtf8(text, i)));
     return key;
 }
 

@@ -1,44 +1,12 @@
 #include "game/search/namefilter.h"
 
+#include "engine/text/utf8.h"
+
 #include <algorithm>
 
 namespace game {
 
 namespace {
-
-// Decodes one UTF-8 sequence at `i`; a malformed byte stands for itself (offset into a private
-// range so it never equals a real character).
-char32_t Decode(std::string_view s, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    int length = 0;
-    if (lead < 0x80)
-        length = 1;
-    else if ((lead >> 5) == 0x6)
-        length = 2;
-    else if ((lead >> 4) == 0xE)
-        length = 3;
-    else if ((lead >> 3) == 0x1E)
-        length = 4;
-    if (length == 1) {
-        ++i;
-        return lead;
-    }
-    if (length == 0 || i + length > s.size()) {
-        ++i;
-        return 0xF0000 + lead;
-    }
-    char32_t code = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xF0000 + lead;
-        }
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    i += static_cast<size_t>(length);
-    return code;
-}
 
 char32_t Fold(char32_t c) {
     if (c >= U'A' && c <= U'Z') return c + 32;
@@ -62,7 +30,7 @@ std::u32string FoldCase(std::string_view text) {
     std::u32string folded;
     folded.reserve(text.size());
     for (size_t i = 0; i < text.size();)
-        folded.push_back(Fold(Decode(text, i)));
+        folded.push_back(Fold(engine::DecodeUtf8(text, i)));
     return folded;
 }
 
