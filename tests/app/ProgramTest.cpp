@@ -112,7 +112,7 @@ TEST(ProgramTest, AReaderThatClosesEarlyEndsTheRunAsAQuit) {
     fixtures::ProgramRunner runner("closed-output");
     const std::string script = runner.Folder() + "/long.txt";
     std::ofstream(script) << "frames 5\ndump\nframes 1000000\ndump\n";
-    const std::string command = std::string(DRUSE_BINARY) + " --headless --events --data-dir '" +
+    const std::string command = fixtures::ProgramCommand() + " --headless --events --data-dir '" +
                                 runner.DataDir() + "' --script '" + script + "' 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_TRUE(pipe);
