@@ -85,7 +85,6 @@ struct WorkArea {
             if (i % 10 == 0) o.SetLocalRotation(15); // a few lie turned
             auto& renderer = o.AddComponent<engine::SpriteRenderer>();
             renderer.sprite = tiles[static_cast<size_t>(i) % tiles.size()];
-            renderer.sortingLayer = "WorkItem";
             renderer.size = {96, 96};
         }
         scene.Load();

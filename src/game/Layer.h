@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/SortingLayers.h"
+
 #include <array>
 
 namespace game {
@@ -12,6 +14,11 @@ struct Layer {
     static constexpr const char* Overlay = "Overlay";       // panels, dialogs, service screens
     static constexpr std::array<const char*, 4> kBackToFront = {Background, WorkItem, Default,
                                                                 Overlay};
+
+    // The order the scene draws in; a renderer without a layer draws with what a finger carries.
+    static engine::SortingLayers Order() {
+        return {{kBackToFront.begin(), kBackToFront.end()}, Default};
+    }
 };
 
 } // namespace game

@@ -26,6 +26,7 @@ engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name,
 GameWorld::GameWorld(engine::Scene& scene, content::Catalogue& catalogue, Devices devices)
     : scene_(scene), catalogue_(catalogue), devices_(std::move(devices)) {
     assert(devices_.assets && "the scene reads its icons and settings from the assets");
+    scene.sortingLayers = game::Layer::Order();
     // The game manager is the first root: the element list on it restores progress before any
     // other component is created.
     BuildProgress();

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/util/Random.h"
@@ -108,6 +109,7 @@ public:
     Input input;
     UiEventSystem ui; // routes the first touch and the wheel to the UI in the input step
     Camera camera;
+    SortingLayers sortingLayers; // the game's layer names, given at set-up
     Random random;
 
 private:

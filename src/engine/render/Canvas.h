@@ -10,7 +10,7 @@ namespace engine {
 // takes the camera's canvas size every frame, so anchored children follow the screen.
 class Canvas : public Component {
 public:
-    std::string sortingLayer = "Background";
+    std::string sortingLayer; // a name of the scene's SortingLayers; empty: the default layer
     int sortingOrder = 0;
 
 protected:

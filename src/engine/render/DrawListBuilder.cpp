@@ -3,7 +3,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
@@ -101,25 +100,27 @@ void LeaveOutHidden(DrawList& list, const Camera& camera) {
 } // namespace
 
 DrawRank LayerRankOf(const SceneObject& object) {
+    const SortingLayers& layers = object.GetScene().sortingLayers;
     if (auto* renderer = object.GetComponent<SpriteRenderer>(); renderer && renderer->Enabled())
-        return {SortingLayerIndex(renderer->sortingLayer), renderer->sortingOrder, 0};
+        return {layers.IndexOf(renderer->sortingLayer), renderer->sortingOrder, 0};
     for (const SceneObject* o = &object; o; o = o->Parent())
         if (const Canvas* canvas = OwnCanvas(*o))
-            return {SortingLayerIndex(canvas->sortingLayer), canvas->sortingOrder, 0};
-    return {};
+            return {layers.IndexOf(canvas->sortingLayer), canvas->sortingOrder, 0};
+    return {layers.DefaultIndex(), 0, 0};
 }
 
 DrawList BuildDrawList(const Scene& scene) {
+    const SortingLayers& layers = scene.sortingLayers;
     std::vector<Batch> batches;
     int index = 0;
     scene.ForEachObject([&](SceneObject& object) {
         ++index;
         if (auto* r = object.GetComponent<SpriteRenderer>(); r && r->Enabled() && r->sprite)
             batches.push_back(
-                {{SortingLayerIndex(r->sortingLayer), r->sortingOrder, index}, nullptr, r});
+                {{layers.IndexOf(r->sortingLayer), r->sortingOrder, index}, nullptr, r});
         if (const Canvas* c = OwnCanvas(object))
             batches.push_back(
-                {{SortingLayerIndex(c->sortingLayer), c->sortingOrder, index}, &object, nullptr});
+                {{layers.IndexOf(c->sortingLayer), c->sortingOrder, index}, &object, nullptr});
     });
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b) { return a.rank < b.rank; });

@@ -1,14 +1,27 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
-// The drawing layers, back to front.
-inline constexpr std::string_view kSortingLayers[] = {"Background", "WorkItem", "Default",
-                                                      "Overlay"};
+// The drawing layers, back to front, as the game names them when it sets up its scene. A name
+// not among them, the empty one included, draws on the default layer.
+class SortingLayers {
+public:
+    // No names given: everything draws on one layer.
+    SortingLayers() = default;
+    // `defaultLayer` is one of `backToFront`; if it is not, the back-most layer is the default.
+    SortingLayers(std::vector<std::string> backToFront, std::string_view defaultLayer);
 
-// The layer's place in the drawing order; an unknown name counts as "Default".
-int SortingLayerIndex(std::string_view name);
+    // The layer's place in the drawing order.
+    int IndexOf(std::string_view name) const;
+    int DefaultIndex() const { return default_; }
+
+private:
+    std::vector<std::string> backToFront_;
+    int default_ = 0;
+};
 
 } // namespace engine

@@ -13,7 +13,7 @@ class SpriteRenderer : public Component {
 public:
     SpriteRef sprite;
     Color color;
-    std::string sortingLayer = "Default";
+    std::string sortingLayer; // a name of the scene's SortingLayers; empty: the default layer
     int sortingOrder = 0;
     // Drawn size in the object's local units; zero takes the object's rectangle, or else the
     // sprite's natural size.

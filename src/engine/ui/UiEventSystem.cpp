@@ -4,7 +4,6 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/ui/rect_utility.h"
 
 #include <algorithm>
@@ -53,7 +52,8 @@ Graphic* UiEventSystem::Raycast(const Scene& scene, Vector2 screenPoint) {
         ++index;
         if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled())
             roots.push_back(
-                {{SortingLayerIndex(canvas->sortingLayer), canvas->sortingOrder, index}, &object});
+                {{scene.sortingLayers.IndexOf(canvas->sortingLayer), canvas->sortingOrder, index},
+                 &object});
     });
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Root& a, const Root& b) { return a.rank < b.rank; });

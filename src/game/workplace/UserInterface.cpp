@@ -364,6 +364,7 @@ engine::SceneObject* UserInterface::CreateTempItem(engine::SceneObject* obj) {
     auto& renderer = temp.AddComponent<engine::SpriteRenderer>();
     if (const ItemInfo* info = obj->GetComponent<ItemInfo>(); info && info->item)
         renderer.sprite = info->item->displayUI;
+    renderer.sortingLayer = Layer::Default;
     renderer.sortingOrder = kDraggedOrder;
     return &temp;
 }

@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(PointQueryTest, TopMostByLayerThenOrderThenLaterInHierarchy) {
+    scene->sortingLayers = engine::SortingLayers({"Background", "WorkItem", "Default"}, "Default");
     SceneObject& canvas = scene->CreateObject("canvas");
     canvas.AddComponent<engine::Canvas>().sortingLayer = "Background";
     Box("floor", &canvas); // on the canvas: Background

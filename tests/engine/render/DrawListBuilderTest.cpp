@@ -23,8 +23,9 @@ protected:
         return names;
     }
     // A fill in a colour of its own, so that its item can be told apart.
-    engine::Image& Named(const std::string& name, Vector2 size, Vector2 at = {}) {
-        engine::Image& image = Picture(name, nullptr, size, at);
+    engine::Image& Named(const std::string& name, Vector2 size, Vector2 at = {},
+                         engine::SceneObject* parent = nullptr) {
+        engine::Image& image = Picture(name, parent, size, at);
         image.color = engine::Color{0.1f * static_cast<float>(colours.size() + 1), 0.5f, 0.5f, 1};
         colours.emplace_back(name, image.color);
         return image;
@@ -74,6 +75,19 @@ TEST_F(DrawListBuilderTest, WhatLiesOutsideTheScreenOrItsMaskIsLeftOut) {
     masked.color = {0.9f, 0.1f, 0.1f, 1};
     colours.emplace_back("masked", masked.color);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"inside", "just reaching in"}));
+}
+
+TEST_F(DrawListBuilderTest, CanvasesDrawInTheOrderOfTheLayersTheSceneIsGiven) {
+    scene->sortingLayers = engine::SortingLayers({"Back", "Middle", "Front"}, "Middle");
+    Named("middle", {100, 100}); // the fixture's canvas names no layer: the default
+    for (const std::string layer : {"Front", "Back", "Elsewhere"}) {
+        engine::SceneObject& canvasOnLayer = scene->CreateObject(layer);
+        canvasOnLayer.EnsureRect();
+        canvasOnLayer.AddComponent<engine::Canvas>().sortingLayer = layer;
+        Named(layer, {100, 100}, {}, &canvasOnLayer);
+    }
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Back", "middle", "Elsewhere", "Front"}))
+        << "an unknown layer draws on the default one, in hierarchy order";
 }
 
 TEST_F(DrawListBuilderTest, TextStartingLeftOfTheScreenIsKeptForItMayReachIn) {

@@ -20,6 +20,7 @@ struct TestDialog {
     game::Notification* notification = nullptr;
 
     explicit TestDialog(engine::Scene& scene) {
+        scene.sortingLayers = game::Layer::Order();
         canvas = &scene.CreateObject("Canvas");
         canvas->EnsureRect();
         canvas->AddComponent<engine::Canvas>().sortingLayer = game::Layer::Overlay;

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/Layer.h"
 #include "game/Tag.h"
 #include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/ItemDisplay.h"
@@ -65,9 +66,10 @@ protected:
 
         scene::WorkplaceScene::RegisterTemplates(*scene);
         scene::ListsScene::RegisterCellTemplate(*scene);
+        scene->sortingLayers = game::Layer::Order();
         canvas = &scene->CreateObject("Canvas");
         canvas->EnsureRect();
-        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::Canvas>().sortingLayer = game::Layer::Background;
 
         workArea = &scene->CreateObject("WorkArea", canvas);
         workArea->EnsureRect().sizeDelta = {260, 1280};
