@@ -39,9 +39,19 @@ using engine::Vector2;
 // gift footer; it grows downwards on taller screens.
 constexpr float kWorkAreaWidth = 260;
 constexpr float kWorkAreaTop = style::kBarHeight + style::kSpacing;
-// Colliders cover the whole column on every screen the canvas fits (up to 9:21).
-constexpr float kColliderHeight = 2000;
 constexpr float kWorkObjectSize = 92;
+// The merge ring reaches 20 past each edge of its work object.
+constexpr float kHighlightSize = kWorkObjectSize + 40;
+constexpr float kGuideSize = 84;
+// Drawn over the work objects on the default layer: the burst, then the guide above it.
+constexpr int kMergeEffectOrder = 4;
+constexpr int kGuideOrder = 5;
+// The merge effect's natural size, for a template scaled by 120 where it is made.
+constexpr float kMergeEffectSize = 1.6f;
+// The guide object stands this far above the touch point.
+constexpr float kGuideRise = 24;
+// The bar's collider reaches this far above the bar, past the top of the screen.
+constexpr float kBarColliderReach = 400;
 // The work area's own frame, measured from the free area's top-left corner. A duplicate goes
 // 64 sideways (left from x = 120) and 3 x 48 up (48 down from y = 625): with the origin 10 in
 // from the left edge, centres lie at x 36..204 with 120 in the middle, and with the top edge at
@@ -54,18 +64,23 @@ engine::SpriteRef Svg(const std::string& key, Vector2 size, std::string svg) {
     return std::make_shared<const engine::Sprite>(engine::Sprite{key, size, std::move(svg)});
 }
 
-// The soft ring that marks the work object a dragged item would merge with.
+// The soft ring that marks the work object a dragged item would merge with: an amber glow
+// with a paler rim, drawn on a 128 x 128 grid.
 engine::SpriteRef HighlightRing() {
-    static const engine::SpriteRef ring = Svg(
-        "workplace:highlight", {128, 128},
-        "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='128' viewBox='0 0 128 128'>"
-        "<defs><radialGradient id='g' cx='50%' cy='50%' r='50%'>"
-        "<stop offset='62%' stop-color='#f5a623' stop-opacity='0'/>"
-        "<stop offset='80%' stop-color='#f5a623' stop-opacity='0.55'/>"
-        "<stop offset='100%' stop-color='#f5a623' stop-opacity='0'/></radialGradient></defs>"
-        "<circle cx='64' cy='64' r='62' fill='url(#g)'/>"
-        "<circle cx='64' cy='64' r='52' fill='none' stroke='#ffd27a' stroke-width='5'/>"
-        "</svg>");
+    static const engine::SpriteRef ring = [] {
+        const std::string glow = HexColor(style::kHighlight);
+        auto stop = [&glow](const std::string& offset, const std::string& opacity) {
+            return "<stop offset='" + offset + "' stop-color='" + glow + "' stop-opacity='" +
+                   opacity + "'/>";
+        };
+        return Svg("workplace:highlight", {128, 128},
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='128' "
+                   "viewBox='0 0 128 128'><defs><radialGradient id='g' cx='50%' cy='50%' r='50%'>" +
+                       stop("62%", "0") + stop("80%", "0.55") + stop("100%", "0") +
+                       "</radialGradient></defs><circle cx='64' cy='64' r='62' fill='url(#g)'/>"
+                       "<circle cx='64' cy='64' r='52' fill='none' stroke='" +
+                       HexColor(style::kHighlightRim) + "' stroke-width='5'/></svg>");
+    }();
     return ring;
 }
 
@@ -91,7 +106,7 @@ void WorkplaceScene::RegisterTemplates(engine::Scene& scene) {
             object.AddComponent<game::FixCode>().openingTime = 0.7f;
             // Above every work object, below the one being dragged.
             engine::SceneObject& highlight =
-                Centred(s, "Highlight", &object, {}, {kWorkObjectSize + 40, kWorkObjectSize + 40});
+                Centred(s, "Highlight", &object, {}, {kHighlightSize, kHighlightSize});
             auto& ring = highlight.AddComponent<engine::SpriteRenderer>();
             ring.sprite = HighlightRing();
             ring.sortingLayer = game::Layer::Default;
@@ -103,11 +118,13 @@ void WorkplaceScene::RegisterTemplates(engine::Scene& scene) {
     scene.RegisterTemplate(
         WorkplaceScene::kGuideTemplate,
         [](engine::Scene& s, engine::SceneObject* parent) -> engine::SceneObject& {
-            engine::SceneObject& object = Centred(s, "GuideObject", parent, {}, {84, 84});
+            engine::SceneObject& object =
+                Centred(s, "GuideObject", parent, {}, {kGuideSize, kGuideSize});
             auto& renderer = object.AddComponent<engine::SpriteRenderer>();
             renderer.sortingLayer = game::Layer::Default;
-            renderer.sortingOrder = 5;
-            renderer.color = {1, 1, 1, 0.9f};
+            renderer.sortingOrder = kGuideOrder;
+            renderer.color = style::kUntinted;
+            renderer.color.a = 0.9f; // a touch see-through
             object.AddComponent<game::ItemDisplay>();
             auto& animation = object.AddComponent<engine::AnimationStates>();
             animation.states.push_back({"Show",
@@ -125,9 +142,9 @@ void WorkplaceScene::RegisterTemplates(engine::Scene& scene) {
         [](engine::Scene& s, engine::SceneObject* parent) -> engine::SceneObject& {
             engine::SceneObject& object = s.CreateObject("MergeEffect", parent);
             auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-            renderer.sprite = content::MergeEffect(1.6f);
+            renderer.sprite = content::MergeEffect(kMergeEffectSize);
             renderer.sortingLayer = game::Layer::Default;
-            renderer.sortingOrder = 4;
+            renderer.sortingOrder = kMergeEffectOrder;
             // Scaled by 120 where it is made: the burst swells past that and fades to nothing.
             auto& animation = object.AddComponent<engine::AnimationStates>();
             animation.states.push_back({"Burst",
@@ -172,44 +189,31 @@ void WorkplaceScene::Build(GameWorld& world) {
 
     // The canvas: a plain ground, then the free work area and, in it, the work area's frame.
     engine::SceneObject& canvas = world.MainCanvas();
-    engine::SceneObject& ground = scene.CreateObject("Background", &canvas);
-    ground.EnsureRect().Stretch();
-    auto& groundImage = ground.AddComponent<engine::Image>();
-    groundImage.color = style::kBackground;
-    groundImage.raycastTarget = false;
+    Fill(Stretched(scene, "Background", canvas), style::kBackground, 0, false);
 
-    workAreaFrame = &scene.CreateObject("WorkAreaFrame", &canvas);
-    engine::RectTransform& frameRect = workAreaFrame->EnsureRect();
-    frameRect.anchorMin = {0.5f, 0};
-    frameRect.anchorMax = {0.5f, 1};
-    frameRect.sizeDelta = {kWorkAreaWidth, -kWorkAreaTop - style::kFooterHeight};
-    frameRect.anchoredPosition = {0, (style::kFooterHeight - kWorkAreaTop) / 2};
-    auto& frameImage = workAreaFrame->AddComponent<engine::Image>();
-    frameImage.color = style::kWorkArea;
-    frameImage.cornerRadius = style::kCornerRadius;
-    frameImage.raycastTarget = false;
+    // The full height less the bar and the footer, centred between them.
+    workAreaFrame = &Anchored(scene, "WorkAreaFrame", canvas, {{0.5f, 0}, {0.5f, 1}},
+                              {0, (style::kFooterHeight - kWorkAreaTop) / 2},
+                              {kWorkAreaWidth, -kWorkAreaTop - style::kFooterHeight});
+    Fill(*workAreaFrame, style::kWorkArea, style::kCornerRadius, false);
     // Taller than any screen: the bar and the footer, later in the hierarchy, lie over it.
     workAreaFrame->SetTag(game::Tag::WorkPlace);
-    workAreaFrame->AddComponent<engine::BoxCollider2D>().size = {kWorkAreaWidth, kColliderHeight};
+    workAreaFrame->AddComponent<engine::BoxCollider2D>().size = {kWorkAreaWidth,
+                                                                 style::kPastScreenHeight};
 
     // The parent of every work object: a point pinned below the free area's top-left corner,
     // so its frame stays put against the bar whatever the screen's height.
     workArea = &Placed(scene, "WorkArea", *workAreaFrame, {0, 1}, kFrameOrigin, {0, 0});
 
     // The bar along the top: its children are the game's main buttons, nothing else.
-    gameButtons = &scene.CreateObject("ButtonBar", &canvas);
-    engine::RectTransform& barRect = gameButtons->EnsureRect();
-    barRect.anchorMin = {0, 1};
-    barRect.anchorMax = {1, 1};
-    barRect.pivot = {0.5f, 1};
-    barRect.sizeDelta = {0, style::kBarHeight};
-    auto& barImage = gameButtons->AddComponent<engine::Image>();
-    barImage.color = style::kPanel;
+    gameButtons =
+        &Anchored(scene, "ButtonBar", canvas, kTopStretch, {0, 0}, {0, style::kBarHeight});
+    Fill(*gameButtons, style::kPanel);
     gameButtons->SetTag(game::Tag::UIPanelAndButtons);
     auto& barCollider = gameButtons->AddComponent<engine::BoxCollider2D>();
     // Reaches above the bar too, so nothing past the top of the screen counts as work area.
-    barCollider.size = {engine::Camera::kReferenceSize.x, style::kBarHeight + 400};
-    barCollider.offset = {0, 200 - style::kBarHeight / 2};
+    barCollider.size = {engine::Camera::kReferenceSize.x, style::kBarHeight + kBarColliderReach};
+    barCollider.offset = {0, (kBarColliderReach - style::kBarHeight) / 2};
 
     vibrationService_ = std::make_unique<services::DeviceVibrationService>(world.Haptics());
     vibrationService = vibrationService_.get();
@@ -240,7 +244,7 @@ void WorkplaceScene::Link(GameWorld& world) {
     merge.userInterface = userInterface;
     merge.discoveryPanel = world.discovery.discoveryPanel;
     merge.guideObjPrefab = kGuideTemplate;
-    merge.offsetY = 24;
+    merge.offsetY = kGuideRise;
     merge.mergeCFXPrefab = kMergeEffectTemplate;
     merge.newMineralButton = world.discovery.newMineralButton;
     merge.gameButtonsTransform = gameButtons;

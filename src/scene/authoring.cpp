@@ -7,6 +7,9 @@
 #include "engine/util/Log.h"
 #include "scene/GameWorld.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace scene::authoring {
 
 using engine::Vector2;
@@ -105,6 +108,14 @@ engine::Button& CaptionButton(engine::Scene& scene, engine::SceneObject& object,
           engine::HorizontalAlignment::Center)
         .bold = true;
     return button;
+}
+
+std::string HexColor(engine::Color color) {
+    auto channel = [](float value) { return static_cast<unsigned>(std::lround(value * 255)); };
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(color.r), channel(color.g),
+                  channel(color.b));
+    return text;
 }
 
 engine::SpriteRef Icon(const GameWorld& world, const std::string& name, const std::string& part) {

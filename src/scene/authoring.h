@@ -90,6 +90,9 @@ engine::Button& CaptionButton(engine::Scene& scene, engine::SceneObject& object,
                               const std::string& caption, engine::Color face,
                               engine::Color text = style::kText);
 
+// A palette colour as "#rrggbb", as the scene's vector pictures and rich text write it.
+std::string HexColor(engine::Color color);
+
 // The named icon; missing art is logged under `part` and leaves the image a plain fill, so a
 // broken install still plays.
 engine::SpriteRef Icon(const GameWorld& world, const std::string& name, const std::string& part);
