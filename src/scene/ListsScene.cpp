@@ -40,26 +40,50 @@ namespace {
 
 using engine::Vector2;
 
+// A column: its header, then the cells beside the scroll strip on its outer edge. Columns
+// stand kGap from the screen's edges, the bar and the bottom, and their cells kGap apart.
 constexpr float kColumnWidth = 220;
 constexpr float kGap = 8;
 constexpr float kHeaderHeight = 64;
 constexpr float kStripWidth = 26;
+constexpr float kStripLane = kStripWidth + 6; // the strip and the gap beside it
 constexpr Vector2 kCellSize{178, 98};
+// The cells' inset from the content's sides, which centres them: 3.
+constexpr float kCellInset = (kColumnWidth - kGap / 2 - kStripLane - kCellSize.x) / 2;
+constexpr float kCellPadding = 6; // the picture from the cell's top, the name from its bottom
+constexpr float kCellPictureSize = 60;
 constexpr float kCellNameSize = 17;
-constexpr float kColliderHeight = 2000;
-constexpr Vector2 kFooterSize{260, style::kFooterHeight};
+
+// The footer under the work area, laid out from its bottom edge: the progress bar, the
+// remaining label, the leaving note, the gift button and the end banner.
+constexpr Vector2 kFooterSize{style::kWorkAreaWidth, style::kFooterHeight};
+constexpr float kFooterCardWidth = kFooterSize.x - 12; // the note and the banner, 6 in each side
+constexpr int kGiftCount = 8;                          // a bar segment for each
+constexpr Vector2 kGiftButtonSize{112, 112};
 constexpr float kGiftY = 172; // the gift button's centre above the footer's bottom
+
+// The new elements panel: a title, two rows of slots, a hint, 28 in from its top and bottom.
+constexpr float kPanelMargin = 28;
+constexpr float kPanelTextWidth = 560;
+constexpr float kSlotSize = 130;
+constexpr float kSlotPitch = 170; // a row's width per slot
 
 // Up and down chevrons on the scroll strip: what to drag to move the list.
 engine::SpriteRef StripGrip() {
-    static const engine::SpriteRef grip = std::make_shared<const engine::Sprite>(engine::Sprite{
-        "lists:strip-grip",
-        {24, 96},
-        "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='96' viewBox='0 0 24 96'>"
-        "<g fill='none' stroke='#9fb1c1' stroke-width='3' stroke-linecap='round' "
-        "stroke-linejoin='round'><path d='M5 22 L12 14 L19 22'/><path d='M5 74 L12 82 L19 74'/>"
-        "</g><g fill='#9fb1c1'><circle cx='12' cy='38' r='2.5'/><circle cx='12' cy='48' "
-        "r='2.5'/><circle cx='12' cy='58' r='2.5'/></g></svg>"});
+    static const engine::SpriteRef grip = [] {
+        const std::string ink = HexColor(style::kMutedText);
+        return std::make_shared<const engine::Sprite>(engine::Sprite{
+            "lists:strip-grip",
+            {24, 96},
+            "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='96' viewBox='0 0 24 96'>"
+            "<g fill='none' stroke='" +
+                ink +
+                "' stroke-width='3' stroke-linecap='round' stroke-linejoin='round'>"
+                "<path d='M5 22 L12 14 L19 22'/><path d='M5 74 L12 82 L19 74'/></g><g fill='" +
+                ink +
+                "'><circle cx='12' cy='38' r='2.5'/><circle cx='12' cy='48' r='2.5'/>"
+                "<circle cx='12' cy='58' r='2.5'/></g></svg>"});
+    }();
     return grip;
 }
 
@@ -74,7 +98,7 @@ void ListsScene::RegisterCellTemplate(engine::Scene& scene) {
             engine::SceneObject& cell = s.CreateObject("Cell", parent);
             cell.EnsureRect().sizeDelta = kCellSize;
             cell.SetTag(game::Tag::ListItem);
-            Fill(cell, style::kCell, 14);
+            Fill(cell, style::kCell, style::kCellCornerRadius);
             auto& info = cell.AddComponent<game::ItemInfo>();
             cell.AddComponent<engine::BoxCollider2D>().size = kCellSize;
             cell.AddComponent<game::MatchColliderSize>();
@@ -84,13 +108,13 @@ void ListsScene::RegisterCellTemplate(engine::Scene& scene) {
 
             // The picture above the name, so the longest names fit on one line.
             engine::SceneObject& picture =
-                Placed(s, "Picture", cell, {0.5f, 1}, {0, -6}, {60, 60}, {0.5f, 1});
-            engine::Image& image = Fill(picture, {1, 1, 1, 1}, 0, false);
+                FromTop(s, "Picture", cell, kCellPadding, {kCellPictureSize, kCellPictureSize});
+            engine::Image& image = Fill(picture, style::kUntinted, 0, false);
             image.preserveAspect = true;
             info.itemImage = &image;
 
             engine::SceneObject& name =
-                Placed(s, "Name", cell, {0.5f, 0}, {0, 6}, {kCellSize.x - 10, 26}, {0.5f, 0});
+                Anchored(s, "Name", cell, kBottom, {0, kCellPadding}, {kCellSize.x - 10, 26});
             info.nameText =
                 &Label(name, "", kCellNameSize, style::kText, engine::HorizontalAlignment::Center);
             info.nameText->wordWrap = false;
@@ -115,41 +139,34 @@ Column BuildColumn(engine::Scene& scene, engine::SceneObject& canvas, const std:
                    const std::string& title, float side) {
     Column column;
     const float outward = side < 0.5f ? 1.0f : -1.0f; // from the outer edge towards the centre
+    // The screen's height from under the bar, hanging from its top outer corner.
     engine::SceneObject& root =
-        Placed(scene, name, canvas, {side, 1}, {outward * kGap / 2, -(style::kBarHeight + kGap)},
-               {kColumnWidth - kGap / 2, 0}, {side, 1});
-    engine::RectTransform& rootRect = root.Rect();
-    rootRect.anchorMin = {side, 0};
-    rootRect.anchorMax = {side, 1};
-    rootRect.sizeDelta = {kColumnWidth - kGap / 2, -(style::kBarHeight + 2 * kGap)};
+        Anchored(scene, name, canvas, {{side, 0}, {side, 1}, {side, 1}},
+                 {outward * kGap / 2, -(style::kBarHeight + kGap)},
+                 {kColumnWidth - kGap / 2, -(style::kBarHeight + 2 * kGap)});
     Fill(root, style::kPanel, style::kCornerRadius);
     // A drop anywhere on the column, cells or not, throws a work object away.
     root.SetTag(game::Tag::UIPanelAndButtons);
     auto& collider = root.AddComponent<engine::BoxCollider2D>();
-    collider.size = {kColumnWidth, kColliderHeight};
-    collider.offset = {outward * kColumnWidth / 2, -kColliderHeight / 2};
+    collider.size = {kColumnWidth, style::kPastScreenHeight};
+    collider.offset = {outward * kColumnWidth / 2, -style::kPastScreenHeight / 2};
     column.root = &root;
 
-    engine::SceneObject& list = scene.CreateObject("List", &root);
-    engine::RectTransform& listRect = list.EnsureRect();
-    listRect.Stretch();
-    listRect.sizeDelta = {0, -(kHeaderHeight + kGap)};
-    listRect.anchoredPosition = {0, -(kHeaderHeight - kGap) / 2};
+    // The column below the header.
+    engine::SceneObject& list =
+        Anchored(scene, "List", root, kStretch, {0, -(kHeaderHeight - kGap) / 2},
+                 {0, -(kHeaderHeight + kGap)});
     list.AddComponent<engine::RectMask>();
     auto& scroll = list.AddComponent<engine::ScrollView>();
     column.scrollView = &scroll;
 
-    engine::SceneObject& content = scene.CreateObject("Content", &list);
-    engine::RectTransform& contentRect = content.EnsureRect();
-    contentRect.anchorMin = {0, 1};
-    contentRect.anchorMax = {1, 1};
-    contentRect.pivot = {0.5f, 1};
-    contentRect.sizeDelta = {-(kStripWidth + 6), 0};
-    contentRect.anchoredPosition = {outward * (kStripWidth + 6) / 2, 0};
+    // The list's width beside the strip's lane.
+    engine::SceneObject& content = Anchored(scene, "Content", list, kTopStretch,
+                                            {outward * kStripLane / 2, 0}, {-kStripLane, 0});
     auto& grid = content.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = kCellSize;
-    grid.spacing = {0, 8};
-    grid.padding = {3, 3, 6, 6};
+    grid.spacing = {0, kGap};
+    grid.padding = {kCellInset, kCellInset, kCellPadding, kCellPadding};
     grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = 1;
     scroll.content = &content;
@@ -161,15 +178,13 @@ Column BuildColumn(engine::Scene& scene, engine::SceneObject& canvas, const std:
     column.list = &recycling;
     content.AddComponent<game::GridDinamikEbat>();
 
-    engine::SceneObject& strip = Placed(scene, "ScrollStrip", list, {side, 0.5f}, {outward * 4, 0},
-                                        {kStripWidth, 0}, {side, 0.5f});
-    engine::RectTransform& stripRect = strip.Rect();
-    stripRect.anchorMin = {side, 0};
-    stripRect.anchorMax = {side, 1};
-    stripRect.sizeDelta = {kStripWidth, -12};
+    // Along the list's outer edge, 4 in from it and 6 from its top and bottom.
+    engine::SceneObject& strip =
+        Anchored(scene, "ScrollStrip", list, {{side, 0}, {side, 1}, {side, 0.5f}}, {outward * 4, 0},
+                 {kStripWidth, -12});
     Fill(strip, style::kPanelRaised, kStripWidth / 2);
-    engine::SceneObject& grip = Placed(scene, "Grip", strip, {0.5f, 0.5f}, {0, 0}, {20, 80});
-    engine::Image& gripImage = Fill(grip, {1, 1, 1, 1}, 0, false);
+    engine::SceneObject& grip = Centred(scene, "Grip", strip, {0, 0}, {20, 80});
+    engine::Image& gripImage = Fill(grip, style::kUntinted, 0, false);
     gripImage.sprite = StripGrip();
     gripImage.preserveAspect = true;
     column.strip = &strip;
@@ -177,13 +192,10 @@ Column BuildColumn(engine::Scene& scene, engine::SceneObject& canvas, const std:
     // After the list, so a press at the top of the column lands on the header, not on a cell
     // scrolled beneath it.
     engine::SceneObject& header =
-        Placed(scene, "Header", root, {0.5f, 1}, {0, 0}, {0, kHeaderHeight}, {0.5f, 1});
-    engine::RectTransform& headerRect = header.Rect();
-    headerRect.anchorMin = {0, 1};
-    headerRect.anchorMax = {1, 1};
+        Anchored(scene, "Header", root, kTopStretch, {0, 0}, {0, kHeaderHeight});
     Fill(header, style::kPanelRaised, style::kCornerRadius);
-    engine::SceneObject& caption = Stretched(scene, "Title", header);
-    caption.Rect().sizeDelta = {-2 * style::kSpacing, 0};
+    engine::SceneObject& caption =
+        Anchored(scene, "Title", header, kStretch, {0, 0}, {-2 * style::kSpacing, 0});
     Label(caption, title, style::kBodySize, style::kText).bold = true;
     column.header = &header;
     return column;
@@ -233,8 +245,8 @@ void ListsScene::Build(GameWorld& world) {
 
 void ListsScene::BuildFooter(GameWorld& world) {
     engine::Scene& scene = world.GetScene();
-    engine::SceneObject& footer = Placed(scene, "WorkAreaFooter", world.MainCanvas(), {0.5f, 0},
-                                         {0, 0}, kFooterSize, {0.5f, 0});
+    engine::SceneObject& footer =
+        Anchored(scene, "WorkAreaFooter", world.MainCanvas(), kBottom, {0, 0}, kFooterSize);
     // Not work area: a drop here throws away, as on the lists.
     footer.SetTag(game::Tag::UIPanelAndButtons);
     auto& footerCollider = footer.AddComponent<engine::BoxCollider2D>();
@@ -247,8 +259,8 @@ void ListsScene::BuildFooter(GameWorld& world) {
     constexpr float kSegmentSpacing = 4;
     const Vector2 segmentSize{26, 18};
     engine::SceneObject& bar =
-        Placed(scene, "ProgressBar", footer, {0.5f, 0}, {0, 16},
-               {8 * segmentSize.x + 7 * kSegmentSpacing, segmentSize.y}, {0.5f, 0});
+        Anchored(scene, "ProgressBar", footer, kBottom, {0, style::kSpacing},
+                 {kGiftCount * segmentSize.x + (kGiftCount - 1) * kSegmentSpacing, segmentSize.y});
     auto& grid = bar.AddComponent<game::FlexibleGridLayout>();
     grid.fitType = game::FlexibleGridLayout::FitType::FixedRows;
     grid.rows = 1;
@@ -256,44 +268,45 @@ void ListsScene::BuildFooter(GameWorld& world) {
     grid.fitY = true;
     grid.spacing = {kSegmentSpacing, 0};
     grid.padding.right = 5 * kSegmentSpacing;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < kGiftCount; ++i) {
         engine::SceneObject& segment = scene.CreateObject("Segment" + std::to_string(i), &bar);
         segment.EnsureRect().sizeDelta = segmentSize;
-        Fill(segment, {1, 1, 1, 1}, 0, false).sprite =
+        Fill(segment, style::kUntinted, 0, false).sprite =
             content::ProgressSegment(content::SegmentState::Empty, segmentSize);
         engine::SceneObject& filled = Stretched(scene, "Filled", segment);
-        Fill(filled, {1, 1, 1, 1}, 0, false).sprite =
+        Fill(filled, style::kUntinted, 0, false).sprite =
             content::ProgressSegment(content::SegmentState::Filled, segmentSize);
         filled.SetActive(false);
         // Hides the empty slot beneath it: only a faint outline on the footer's ground.
         engine::SceneObject& unavailable = Stretched(scene, "Unavailable", segment);
         Fill(unavailable, style::kBackground, segmentSize.y / 2, false);
-        Fill(Stretched(scene, "Outline", unavailable), {1, 1, 1, 1}, 0, false).sprite =
+        Fill(Stretched(scene, "Outline", unavailable), style::kUntinted, 0, false).sprite =
             content::ProgressSegment(content::SegmentState::Unavailable, segmentSize);
         unavailable.SetActive(false);
         progressSegments.push_back(&segment);
     }
 
     engine::SceneObject& remaining =
-        Placed(scene, "RemainingText", footer, {0.5f, 0}, {0, 42}, {252, 60}, {0.5f, 0});
+        Anchored(scene, "RemainingText", footer, kBottom, {0, 42}, {252, 60});
     remainingText = &Label(remaining, game::ElementListControl::RemainingText(4), style::kSmallSize,
                            style::kMutedText, engine::HorizontalAlignment::Center);
 
     // Parked below the screen until a gift is ready; its entrance slides it up.
     giftButton = &Placed(scene, "GiftButton", footer, {0.5f, 0},
-                         {0, game::GiftButtonAnimation::kParkedY}, {112, 112});
-    engine::Image& face = Fill(*giftButton, style::kHighlight, 56);
+                         {0, game::GiftButtonAnimation::kParkedY}, kGiftButtonSize);
+    // Round: a translucent amber disc, a smaller glow and the box over them.
+    const float round = kGiftButtonSize.x / 2;
+    engine::Image& face = Fill(*giftButton, style::kHighlight, round);
     face.color.a = 0.22f;
     giftButton->SetTag(game::Tag::UIPanelAndButtons);
-    giftButton->AddComponent<engine::BoxCollider2D>().size = {112, 112};
+    giftButton->AddComponent<engine::BoxCollider2D>().size = kGiftButtonSize;
     giftButton->AddComponent<game::MatchColliderSize>();
     engine::Button& press = Pressable(*giftButton);
     // Child 0 is the glow behind the box; child 1, the box, is the artwork that shakes.
-    engine::SceneObject& glow = Stretched(scene, "Glow", *giftButton);
-    Fill(glow, style::kHighlight, 56, false).color.a = 0.18f;
-    glow.Rect().sizeDelta = {-14, -14};
-    engine::SceneObject& box = Placed(scene, "Box", *giftButton, {0.5f, 0.5f}, {0, 4}, {96, 96});
-    engine::Image& boxImage = Fill(box, {1, 1, 1, 1}, 0, false);
+    engine::SceneObject& glow = Anchored(scene, "Glow", *giftButton, kStretch, {0, 0}, {-14, -14});
+    Fill(glow, style::kHighlight, round, false).color.a = 0.18f;
+    engine::SceneObject& box = Centred(scene, "Box", *giftButton, {0, 4}, {96, 96});
+    engine::Image& boxImage = Fill(box, style::kUntinted, 0, false);
     boxImage.sprite = content::GiftBox();
     boxImage.preserveAspect = true;
     press.targetGraphic = &boxImage;
@@ -302,20 +315,20 @@ void ListsScene::BuildFooter(GameWorld& world) {
     animation.shakeTime = 3;
     giftButton->SetActive(false);
 
-    endBanner = &Placed(scene, "EndBanner", footer, {0.5f, 0}, {0, 236}, {248, 150}, {0.5f, 0});
+    endBanner = &Anchored(scene, "EndBanner", footer, kBottom, {0, 236}, {kFooterCardWidth, 150});
     Fill(*endBanner, style::kPanelRaised, style::kCornerRadius, false);
-    engine::SceneObject& endText = Stretched(scene, "Text", *endBanner);
-    endText.Rect().sizeDelta = {-2 * style::kSpacing, -2 * style::kSpacing};
+    engine::SceneObject& endText = Anchored(scene, "Text", *endBanner, kStretch, {0, 0},
+                                            {-2 * style::kSpacing, -2 * style::kSpacing});
     endBannerText =
         &Label(endText, "", style::kSmallSize, style::kText, engine::HorizontalAlignment::Center);
     endBanner->SetActive(false);
 
     // Between the remaining label and the end banner, so it hides neither.
     engine::SceneObject& note =
-        Placed(scene, "LeavingNote", footer, {0.5f, 0}, {0, 108}, {248, 118}, {0.5f, 0});
+        Anchored(scene, "LeavingNote", footer, kBottom, {0, 108}, {kFooterCardWidth, 118});
     Fill(note, style::kPanelRaised, style::kCornerRadius, false);
-    engine::SceneObject& noteText = Stretched(scene, "Text", note);
-    noteText.Rect().sizeDelta = {-2 * style::kSpacing, -style::kSpacing};
+    engine::SceneObject& noteText =
+        Anchored(scene, "Text", note, kStretch, {0, 0}, {-2 * style::kSpacing, -style::kSpacing});
     leavingNote = &note.AddComponent<game::LeavingNote>();
     leavingNote->label =
         &Label(noteText, "", style::kSmallSize, style::kText, engine::HorizontalAlignment::Center);
@@ -330,11 +343,10 @@ void ListsScene::BuildNewElementsPanel(GameWorld& world) {
     Fill(*newElementsBackdrop, style::kShade);
     newElementsBackdrop->SetTag(game::Tag::UIPanelAndButtons);
     newElementsBackdrop->AddComponent<engine::BoxCollider2D>().size = {
-        engine::Camera::kReferenceSize.x, kColliderHeight};
+        engine::Camera::kReferenceSize.x, style::kPastScreenHeight};
     newElementsBackdrop->SetActive(false);
 
-    newElementsPanel =
-        &Placed(scene, "NewElementsPanel", overlay, {0.5f, 0.5f}, {0, 40}, {620, 600});
+    newElementsPanel = &Centred(scene, "NewElementsPanel", overlay, {0, 40}, {620, 600});
     Fill(*newElementsPanel, style::kPanel, style::kCornerRadius);
     newElementsPanel->SetLocalScale({0, 0, 0});
     elementPanelController = &newElementsPanel->AddComponent<game::ElementPanelController>();
@@ -343,15 +355,15 @@ void ListsScene::BuildNewElementsPanel(GameWorld& world) {
     elementPanelController->panelCloseTime = 0.25f;
 
     engine::SceneObject& title =
-        Placed(scene, "Title", *newElementsPanel, {0.5f, 1}, {0, -28}, {560, 48}, {0.5f, 1});
+        FromTop(scene, "Title", *newElementsPanel, kPanelMargin, {kPanelTextWidth, 48});
     Label(title, "New elements unlocked!", style::kHeadingSize, style::kHighlight,
           engine::HorizontalAlignment::Center)
         .bold = true;
 
     auto row = [&](const std::string& name, float top, int slots) -> engine::SceneObject& {
-        const float width = 170.0f * static_cast<float>(slots);
+        const float width = kSlotPitch * static_cast<float>(slots);
         engine::SceneObject& part =
-            Placed(scene, name, *newElementsPanel, {0.5f, 1}, {0, -top}, {width, 130}, {0.5f, 1});
+            FromTop(scene, name, *newElementsPanel, top, {width, kSlotSize});
         auto& grid = part.AddComponent<game::FlexibleGridLayout>();
         grid.fitType = game::FlexibleGridLayout::FitType::FixedRows;
         grid.rows = 1;
@@ -360,8 +372,8 @@ void ListsScene::BuildNewElementsPanel(GameWorld& world) {
         grid.spacing = {20, 0};
         for (int i = 0; i < slots; ++i) {
             engine::SceneObject& slot = scene.CreateObject("Slot" + std::to_string(i), &part);
-            slot.EnsureRect().sizeDelta = {130, 130};
-            Fill(slot, {1, 1, 1, 1}, 0, false).preserveAspect = true;
+            slot.EnsureRect().sizeDelta = {kSlotSize, kSlotSize};
+            Fill(slot, style::kUntinted, 0, false).preserveAspect = true;
             slot.SetTag(game::Tag::UIPanelAndButtons);
             slot.AddComponent<engine::BoxCollider2D>();
             slot.AddComponent<game::MatchColliderSizeForFlexibleGridChild>();
@@ -374,8 +386,8 @@ void ListsScene::BuildNewElementsPanel(GameWorld& world) {
     elementPanelController->elementPanelTopPart = &row("TopRow", 110, 3);
     elementPanelController->elementPanelBottomPart = &row("BottomRow", 300, 2);
 
-    engine::SceneObject& hint =
-        Placed(scene, "Hint", *newElementsPanel, {0.5f, 0}, {0, 28}, {560, 32}, {0.5f, 0});
+    engine::SceneObject& hint = Anchored(scene, "Hint", *newElementsPanel, kBottom,
+                                         {0, kPanelMargin}, {kPanelTextWidth, 32});
     Label(hint, "Touch anywhere to continue", style::kSmallSize, style::kMutedText,
           engine::HorizontalAlignment::Center);
     newElementsPanel->SetActive(false);

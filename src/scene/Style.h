@@ -31,6 +31,7 @@ inline constexpr float kSmallSize = 20;
 inline constexpr float kCaptionSize = 16;
 
 inline constexpr float kCornerRadius = 18;
+inline constexpr float kCellCornerRadius = 14; // list cells and rows, smaller than panels
 inline constexpr float kSpacing = 16;
 inline constexpr float kButtonHeight = 88;
 
@@ -38,6 +39,8 @@ inline constexpr float kButtonHeight = 88;
 // frame the free work area between the lists.
 inline constexpr float kBarHeight = 110;
 inline constexpr float kFooterHeight = 260;
+// The free work area's column, which the footer shares.
+inline constexpr float kWorkAreaWidth = 260;
 
 // Lengths past the edges of every screen the canvas fits (9:21 is 1680 tall): a column's
 // collider, and the shades and colliders that cover the whole screen from anywhere on it.

@@ -37,7 +37,6 @@ using engine::Vector2;
 
 // The free work area: the column between the lists, from under the button bar down to the
 // gift footer; it grows downwards on taller screens.
-constexpr float kWorkAreaWidth = 260;
 constexpr float kWorkAreaTop = style::kBarHeight + style::kSpacing;
 constexpr float kWorkObjectSize = 92;
 // The merge ring reaches 20 past each edge of its work object.
@@ -194,11 +193,11 @@ void WorkplaceScene::Build(GameWorld& world) {
     // The full height less the bar and the footer, centred between them.
     workAreaFrame = &Anchored(scene, "WorkAreaFrame", canvas, {{0.5f, 0}, {0.5f, 1}},
                               {0, (style::kFooterHeight - kWorkAreaTop) / 2},
-                              {kWorkAreaWidth, -kWorkAreaTop - style::kFooterHeight});
+                              {style::kWorkAreaWidth, -kWorkAreaTop - style::kFooterHeight});
     Fill(*workAreaFrame, style::kWorkArea, style::kCornerRadius, false);
     // Taller than any screen: the bar and the footer, later in the hierarchy, lie over it.
     workAreaFrame->SetTag(game::Tag::WorkPlace);
-    workAreaFrame->AddComponent<engine::BoxCollider2D>().size = {kWorkAreaWidth,
+    workAreaFrame->AddComponent<engine::BoxCollider2D>().size = {style::kWorkAreaWidth,
                                                                  style::kPastScreenHeight};
 
     // The parent of every work object: a point pinned below the free area's top-left corner,
