@@ -129,31 +129,12 @@ void DiscoveryScene::BuildAchievements(GameWorld& world) {
 
     // Its button takes the bar's fourth place.
     engine::SceneObject& bar = *world.workplace.gameButtons;
-    achievementsButton = &scene.CreateObject("AchievementsButton", &bar);
+    achievementsButton =
+        &Placed(scene, "AchievementsButton", bar, {0.875f, 0.5f}, {0, 0}, style::kBarButtonSize);
     {
-        engine::RectTransform& rect = achievementsButton->EnsureRect();
-        rect.anchorMin = rect.anchorMax = {0.875f, 0.5f};
-        rect.anchoredPosition = {0, 0};
-        rect.sizeDelta = {158, 92};
-        engine::SceneObject& shadow = Stretched(scene, "Shadow", *achievementsButton);
-        shadow.Rect().anchoredPosition = {0, -4};
-        Fill(shadow, style::kShade, style::kCornerRadius).raycastTarget = false;
-        engine::Image& face = Fill(Stretched(scene, "Face", *achievementsButton),
-                                   style::kPanelRaised, style::kCornerRadius);
-        engine::SceneObject& iconObject =
-            Centred(scene, "Icon", *achievementsButton, {0, 14}, {46, 46});
-        auto& icon = iconObject.AddComponent<engine::Image>();
-        icon.sprite = Icon(world, "achievements", "discovery");
-        icon.preserveAspect = true;
-        icon.raycastTarget = false;
-        engine::SceneObject& label = scene.CreateObject("Label", &iconObject);
-        engine::RectTransform& labelRect = label.EnsureRect();
-        labelRect.anchorMin = labelRect.anchorMax = {0.5f, 0};
-        labelRect.anchoredPosition = {0, -20};
-        labelRect.sizeDelta = {150, 26};
-        Label(label, "Achievements", style::kCaptionSize, style::kText, HorizontalAlignment::Center)
-            .bold = true;
-        engine::Button& button = Pressable(*achievementsButton, &face);
+        engine::Button& button = Pressable(
+            *achievementsButton, &BarButtonFace(world, *achievementsButton, "achievements",
+                                                "Achievements", "discovery"));
         game::Achievements* reporter = achievements;
         button.AddAuthoredListener([reporter] { reporter->ShowAchievements(); });
         // Signed out, the client offers to sign in instead (the reporter shows nothing then).

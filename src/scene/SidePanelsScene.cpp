@@ -42,43 +42,32 @@ using engine::Vector2;
 using game::ButtonsControl;
 
 constexpr float kTopBarHeight = 150;
+// Covers the screen below the bar on the tallest screen.
+constexpr float kPanelColliderHeight = 3000;
 
-// A panel body: hangs from the canvas top and, open, fills the screen below the bar.
+// A panel body: hangs from the canvas top and, open, fills the screen below the bar (its
+// size and places are the panel slides' own).
 engine::SceneObject& Body(engine::Scene& scene, const std::string& name,
                           engine::SceneObject& parent) {
-    engine::SceneObject& body = scene.CreateObject(name, &parent);
-    engine::RectTransform& rect = body.EnsureRect();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.pivot = {0.5f, 1};
-    rect.sizeDelta = {0, ButtonsControl::kBodyOpenY};
-    rect.anchoredPosition = {0, ButtonsControl::kBodyClosedY};
+    engine::SceneObject& body =
+        Anchored(scene, name, parent, kStretchFromTop, {0, ButtonsControl::kBodyClosedY},
+                 {0, ButtonsControl::kBodyOpenY});
     Fill(body, style::kPanel);
     return body;
 }
 
-// A top bar with the panel's title; it hides above the screen when closed.
+// A top bar with the panel's title; it hides above the screen when closed. Its anchored Y is
+// its centre's, as the slides move it.
 engine::SceneObject& TopBar(engine::Scene& scene, const std::string& name,
                             engine::SceneObject& parent, const std::string& title) {
-    engine::SceneObject& top = scene.CreateObject(name, &parent);
-    engine::RectTransform& rect = top.EnsureRect();
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, kTopBarHeight};
-    rect.anchoredPosition = {0, ButtonsControl::kTopClosedY};
+    engine::SceneObject& top = Anchored(scene, name, parent, {{0, 1}, {1, 1}},
+                                        {0, ButtonsControl::kTopClosedY}, {0, kTopBarHeight});
     Fill(top, style::kPanelRaised);
-    engine::SceneObject& accent = scene.CreateObject("Accent", &top);
-    engine::RectTransform& line = accent.EnsureRect();
-    line.anchorMin = {0, 0};
-    line.anchorMax = {1, 0};
-    line.pivot = {0.5f, 0};
-    line.anchoredPosition = {0, 0};
-    line.sizeDelta = {0, 4};
-    Fill(accent, style::kAccent).raycastTarget = false;
-    engine::SceneObject& heading = scene.CreateObject("Title", &top);
-    engine::RectTransform& text = heading.EnsureRect();
-    text.Stretch();
-    text.sizeDelta = {-2 * 32.0f, 0};
+    Fill(Anchored(scene, "Accent", top, kBottomStretch, {0, 0}, {0, style::kAccentLine}),
+         style::kAccent)
+        .raycastTarget = false;
+    engine::SceneObject& heading =
+        Anchored(scene, "Title", top, kStretch, {0, 0}, {-2 * SidePanelsScene::kTopBarInset, 0});
     Label(heading, title, style::kTitleSize, style::kText, engine::HorizontalAlignment::Left).bold =
         true;
     top.SetActive(false);
@@ -91,7 +80,7 @@ engine::SceneObject& BarButton(GameWorld& world, engine::SceneObject& bar, const
                                float slot, const std::string& icon, const std::string& caption) {
     engine::Scene& scene = world.GetScene();
     engine::SceneObject& object =
-        Placed(scene, name, bar, {slot, 0.5f}, {0, 0}, {158, style::kBarHeight - 18});
+        Placed(scene, name, bar, {slot, 0.5f}, {0, 0}, style::kBarButtonSize);
     auto& states = object.AddComponent<engine::AnimationStates>();
     states.states = {
         {"close", 0.15f, engine::AnimatedProperty::Scale, {{0, 1.06f}, {0.15f, 1}}, false, ""},
@@ -103,23 +92,7 @@ engine::SceneObject& BarButton(GameWorld& world, engine::SceneObject& bar, const
          ""},
     };
 
-    engine::SceneObject& shadow = Stretched(scene, "Shadow", object);
-    shadow.Rect().anchoredPosition = {0, -4};
-    Fill(shadow, style::kShade, style::kCornerRadius).raycastTarget = false;
-    engine::SceneObject& face = Stretched(scene, "Face", object);
-    engine::Image& faceImage = Fill(face, style::kPanelRaised, style::kCornerRadius);
-
-    engine::SceneObject& iconObject =
-        Placed(scene, "Icon", object, {0.5f, 0.5f}, {0, 14}, {46, 46});
-    auto& iconImage = iconObject.AddComponent<engine::Image>();
-    iconImage.sprite = Icon(world, icon, "side panels");
-    iconImage.preserveAspect = true;
-    iconImage.raycastTarget = false;
-    engine::SceneObject& label = Placed(scene, "Label", iconObject, {0.5f, 0}, {0, -20}, {150, 26});
-    Label(label, caption, style::kCaptionSize, style::kText, engine::HorizontalAlignment::Center)
-        .bold = true;
-
-    Pressable(object, &faceImage);
+    Pressable(object, &BarButtonFace(world, object, icon, caption, "side panels"));
     return object;
 }
 
@@ -134,21 +107,14 @@ void SidePanelsScene::Build(GameWorld& world) {
 
     // Below the bar, over the work area and the lists: blocks them while a panel is up and
     // is the backdrop a touch on which closes the discovery panel.
-    panelCollider = &scene.CreateObject("PanelCollider", &overlay);
-    {
-        engine::RectTransform& rect = panelCollider->EnsureRect();
-        rect.anchorMin = {0, 1};
-        rect.anchorMax = {1, 1};
-        rect.pivot = {0.5f, 1};
-        rect.anchoredPosition = {0, -style::kBarHeight};
-        rect.sizeDelta = {0, 3000}; // past the bottom of the tallest screen
-        Fill(*panelCollider, style::kShade);
-        panelCollider->SetTag(game::Tag::UIPanelAndButtons);
-        auto& box = panelCollider->AddComponent<engine::BoxCollider2D>();
-        box.size = {4000, 3000};
-        box.offset = {0, -1500};
-        panelCollider->SetActive(false);
-    }
+    panelCollider = &Anchored(scene, "PanelCollider", overlay, kTopStretch, {0, -style::kBarHeight},
+                              {0, kPanelColliderHeight});
+    Fill(*panelCollider, style::kShade);
+    panelCollider->SetTag(game::Tag::UIPanelAndButtons);
+    auto& box = panelCollider->AddComponent<engine::BoxCollider2D>();
+    box.size = {style::kPastAnyScreen, kPanelColliderHeight};
+    box.offset = {0, -kPanelColliderHeight / 2};
+    panelCollider->SetActive(false);
 
     hmPanel = &Body(scene, "HintsPanel", overlay);
     hmPanel->SetActive(false);

@@ -35,6 +35,8 @@ struct SidePanelsScene {
     // Bodies hang from the canvas top and fill the screen below the bar when open; their own
     // content starts kBodyContentTop below their top edge, clear of the top bar.
     static constexpr float kBodyContentTop = 150;
+    // A top bar's title and counter keep this far from its sides.
+    static constexpr float kTopBarInset = 32;
     engine::SceneObject* hmPanel = nullptr;
     engine::SceneObject* hmTop = nullptr;
     engine::SceneObject* settingsPanel = nullptr;

@@ -34,10 +34,13 @@ inline constexpr float kCornerRadius = 18;
 inline constexpr float kCellCornerRadius = 14; // list cells and rows, smaller than panels
 inline constexpr float kSpacing = 16;
 inline constexpr float kButtonHeight = 88;
+inline constexpr float kAccentLine = 4; // the teal line along a heading bar
 
 // The game button bar along the top and the gift footer under the work area, which both
 // frame the free work area between the lists.
 inline constexpr float kBarHeight = 110;
+// Its buttons, in four places across it, 9 clear of its top and bottom.
+inline constexpr engine::Vector2 kBarButtonSize{158, kBarHeight - 18};
 inline constexpr float kFooterHeight = 260;
 // The free work area's column, which the footer shares.
 inline constexpr float kWorkAreaWidth = 260;

@@ -110,6 +110,26 @@ engine::Button& CaptionButton(engine::Scene& scene, engine::SceneObject& object,
     return button;
 }
 
+engine::Image& BarButtonFace(const GameWorld& world, engine::SceneObject& button,
+                             const std::string& icon, const std::string& caption,
+                             const std::string& part) {
+    engine::Scene& scene = world.GetScene();
+    Fill(Anchored(scene, "Shadow", button, kStretch, {0, -4}, {0, 0}), style::kShade,
+         style::kCornerRadius)
+        .raycastTarget = false;
+    engine::Image& face =
+        Fill(Stretched(scene, "Face", button), style::kPanelRaised, style::kCornerRadius);
+    engine::SceneObject& iconObject = Centred(scene, "Icon", button, {0, 14}, {46, 46});
+    engine::Image& iconImage = Picture(iconObject);
+    iconImage.sprite = Icon(world, icon, part);
+    iconImage.raycastTarget = false;
+    // Hangs below the icon's centre.
+    Label(Placed(scene, "Label", iconObject, {0.5f, 0}, {0, -20}, {150, 26}), caption,
+          style::kCaptionSize, style::kText, engine::HorizontalAlignment::Center)
+        .bold = true;
+    return face;
+}
+
 std::string HexColor(engine::Color color) {
     auto channel = [](float value) { return static_cast<unsigned>(std::lround(value * 255)); };
     char text[8];

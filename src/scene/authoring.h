@@ -32,7 +32,10 @@ inline constexpr Anchors kCentre{};
 inline constexpr Anchors kTop{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}};
 inline constexpr Anchors kTopStretch{{0, 1}, {1, 1}, {0.5f, 1}};
 inline constexpr Anchors kBottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+inline constexpr Anchors kBottomStretch{{0, 0}, {1, 0}, {0.5f, 0}};
 inline constexpr Anchors kStretch{{0, 0}, {1, 1}, {0.5f, 0.5f}};
+// Filling the parent but hanging from its top edge, to slide or grow downwards.
+inline constexpr Anchors kStretchFromTop{{0, 0}, {1, 1}, {0.5f, 1}};
 
 // The general placement the others are shorthands of.
 engine::SceneObject& Anchored(engine::Scene& scene, const std::string& name,
@@ -92,6 +95,12 @@ engine::Button& CaptionButton(engine::Scene& scene, engine::SceneObject& object,
 
 // A palette colour as "#rrggbb", as the scene's vector pictures and rich text write it.
 std::string HexColor(engine::Color color);
+
+// The face of a button of the game bar on `button`: a raised face (returned, for the press
+// tint) over its shadow, the icon with its caption under it. `part` names the missing icon.
+engine::Image& BarButtonFace(const GameWorld& world, engine::SceneObject& button,
+                             const std::string& icon, const std::string& caption,
+                             const std::string& part);
 
 // The named icon; missing art is logged under `part` and leaves the image a plain fill, so a
 // broken install still plays.
