@@ -41,6 +41,40 @@ namespace {
 using engine::HorizontalAlignment;
 using engine::Vector2;
 
+// The discovery panel, laid out from its top edge: heading, picture, name, discovery text, the
+// final line and the button, the hint along its bottom; texts keep 30 from its sides.
+constexpr Vector2 kPanelSize{600, 860};
+constexpr float kPanelCornerRadius = 28; // rounder than the side panels: it pops up
+constexpr float kPanelMargin = 30;
+constexpr float kTextWidth = kPanelSize.x - 2 * kPanelMargin;
+constexpr float kHeadingTop = 28;
+constexpr float kHeadingHeight = 60;
+constexpr float kPictureTop = kHeadingTop + kHeadingHeight + 12;
+constexpr float kPictureSize = 340;
+constexpr float kNameTop = kPictureTop + kPictureSize + 10;
+constexpr float kLineHeight = 64; // the name and the final line
+constexpr float kDescriptionTop = kNameTop + kLineHeight + 2;
+constexpr float kDescriptionHeight = 100;
+constexpr float kFinalNoteTop = kDescriptionTop + kDescriptionHeight + 4;
+constexpr float kButtonTop = kFinalNoteTop + kLineHeight + 12;
+constexpr Vector2 kButtonSize{400, style::kButtonHeight};
+
+// The offline achievements screen: a heading and a summary, a row per achievement (the badge,
+// the title over the description, the state on the right), two buttons along the bottom.
+constexpr float kScreenMargin = 40;
+constexpr float kRowsTop = 180;
+constexpr float kRowPitch = 72;
+constexpr float kRowMargin = 32;
+constexpr float kRowTextLeft = 76;   // right of the badge
+constexpr float kRowStateRoom = 200; // what the texts leave the state on the right
+constexpr Vector2 kBottomButtonSize{300, style::kButtonHeight};
+constexpr float kBottomButtonX = 170; // either side of the centre, 40 apart
+
+// The achievement banner: an accent stripe, the badge, the heading over the name.
+constexpr Vector2 kBannerSize{680, 92};
+constexpr float kBannerTextLeft = 96;
+constexpr float kBannerTextWidth = 480;
+
 } // namespace
 
 void DiscoveryScene::Build(GameWorld& world) {
@@ -48,44 +82,44 @@ void DiscoveryScene::Build(GameWorld& world) {
     content::Catalogue& catalogue = world.GetCatalogue();
     engine::SceneObject& overlay = world.OverlayCanvas();
 
-    // The panel grows from nothing over the shared panel collider, its backdrop. Laid out from
-    // its top edge: heading, picture, name, discovery text, the final line, button, hint.
-    constexpr Vector2 kPanelSize{600, 860};
+    // The panel grows from nothing over the shared panel collider, its backdrop.
     discoveryPanel = &Centred(scene, "DiscoveryPanel", overlay, {0, 20}, kPanelSize);
     discoveryPanel->SetLocalScale({0, 0, 0});
-    Fill(*discoveryPanel, style::kPanelRaised, 28);
+    Fill(*discoveryPanel, style::kPanelRaised, kPanelCornerRadius);
     {
         engine::Scene& s = scene;
         engine::SceneObject& panel = *discoveryPanel;
-        auto& picture = FromTop(s, "Picture", panel, 100, {340, 340})
+        auto& picture = FromTop(s, "Picture", panel, kPictureTop, {kPictureSize, kPictureSize})
                             .AddComponent<engine::Image>(); // child 0: the mineral
         picture.preserveAspect = true;
         picture.raycastTarget = false;
-        Label(TopStrip(s, "Heading", panel, 28, 60, 30), "New mineral discovered!",
-              style::kHeadingSize, style::kHighlight, HorizontalAlignment::Center)
+        Label(TopStrip(s, "Heading", panel, kHeadingTop, kHeadingHeight, kPanelMargin),
+              "New mineral discovered!", style::kHeadingSize, style::kHighlight,
+              HorizontalAlignment::Center)
             .bold = true;
         engine::TextLabel& name =
-            Label(FromTop(s, "Name", panel, 450, {540, 64}), "", style::kTitleSize + 4,
-                  style::kText, HorizontalAlignment::Center);
+            Label(FromTop(s, "Name", panel, kNameTop, {kTextWidth, kLineHeight}), "",
+                  style::kTitleSize + 4, style::kText, HorizontalAlignment::Center);
         name.bold = true;
-        engine::TextLabel& text =
-            Label(FromTop(s, "Description", panel, 516, {540, 100}), "", style::kBodySize,
-                  style::kMutedText, HorizontalAlignment::Center);
-        engine::SceneObject& finalLine = FromTop(s, "FinalNote", panel, 620, {540, 64});
+        engine::TextLabel& text = Label(
+            FromTop(s, "Description", panel, kDescriptionTop, {kTextWidth, kDescriptionHeight}), "",
+            style::kBodySize, style::kMutedText, HorizontalAlignment::Center);
+        engine::SceneObject& finalLine =
+            FromTop(s, "FinalNote", panel, kFinalNoteTop, {kTextWidth, kLineHeight});
         engine::TextLabel& finalText =
             Label(finalLine, "", style::kSmallSize, style::kSuccess, HorizontalAlignment::Center);
         finalLine.SetActive(false);
 
         engine::SceneObject& buttonObject =
-            FromTop(s, "NewMineralButton", panel, 696, {400, style::kButtonHeight});
+            FromTop(s, "NewMineralButton", panel, kButtonTop, kButtonSize);
         CaptionButton(s, buttonObject, "Open in Encyclopedia", style::kAccent);
         engine::SceneObject& collider = Stretched(s, "Collider", buttonObject);
         collider.SetTag("NewMineralButton");
-        collider.AddComponent<engine::BoxCollider2D>().size = {400, style::kButtonHeight};
+        collider.AddComponent<engine::BoxCollider2D>().size = kButtonSize;
         newMineralButton = &buttonObject.AddComponent<game::NewMineralButton>();
         newMineralButton->colliderButton = &collider;
 
-        Label(TopStrip(s, "Hint", panel, kPanelSize.y - 48, 32, 30),
+        Label(TopStrip(s, "Hint", panel, kPanelSize.y - 48, 32, kPanelMargin),
               "Touch anywhere else to continue", style::kCaptionSize, style::kMutedText,
               HorizontalAlignment::Center);
 
@@ -155,15 +189,18 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
         Stretched(scene, "AchievementsScreen", world.OverlayCanvas());
     Fill(screenObject, style::kBackground);
     screenObject.SetTag(game::Tag::UIPanelAndButtons);
-    screenObject.AddComponent<engine::BoxCollider2D>().size = {4000, 4000};
+    screenObject.AddComponent<engine::BoxCollider2D>().size = {style::kPastAnyScreen,
+                                                               style::kPastAnyScreen};
     achievementsScreen = &screenObject.AddComponent<services::AchievementsScreen>();
     services::AchievementsScreen& screen = *achievementsScreen;
     screen.client = &client;
-    screen.heading = &Label(TopStrip(scene, "Heading", screenObject, 40, 72, 40), "Achievements",
-                            style::kTitleSize, style::kText, HorizontalAlignment::Left);
+    screen.heading =
+        &Label(TopStrip(scene, "Heading", screenObject, kScreenMargin, 72, kScreenMargin),
+               "Achievements", style::kTitleSize, style::kText, HorizontalAlignment::Left);
     screen.heading->bold = true;
-    screen.summary = &Label(TopStrip(scene, "Summary", screenObject, 116, 44, 40), "",
-                            style::kBodySize, style::kMutedText, HorizontalAlignment::Left);
+    screen.summary =
+        &Label(TopStrip(scene, "Summary", screenObject, kScreenMargin + 72 + 4, 44, kScreenMargin),
+               "", style::kBodySize, style::kMutedText, HorizontalAlignment::Left);
     screen.unlockedBadge = Icon(world, "achievements", "discovery");
     screen.lockedBadge = content::LockPicture();
     screen.unlockedColor = style::kSuccess;
@@ -171,57 +208,30 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
 
     engine::SceneObject& list = Stretched(scene, "List", screenObject);
     screen.listGroup = &list;
-    constexpr float kRowsTop = 180;
-    constexpr float kRowPitch = 72;
     for (size_t i = 0; i < catalogue.achievements.size(); ++i) {
         engine::SceneObject& row =
             TopStrip(scene, "Row" + std::to_string(i + 1), list,
-                     kRowsTop + static_cast<float>(i) * kRowPitch, kRowPitch - 8, 32);
-        Fill(row, style::kCell, 14).raycastTarget = false;
+                     kRowsTop + static_cast<float>(i) * kRowPitch, kRowPitch - 8, kRowMargin);
+        Fill(row, style::kCell, style::kCellCornerRadius).raycastTarget = false;
         services::AchievementsScreen::Row entry;
         entry.object = &row;
-        engine::SceneObject& badge = scene.CreateObject("Badge", &row);
-        {
-            engine::RectTransform& rect = badge.EnsureRect();
-            rect.anchorMin = rect.anchorMax = {0, 0.5f};
-            rect.anchoredPosition = {38, 0};
-            rect.sizeDelta = {46, 46};
-        }
-        entry.badge = &badge.AddComponent<engine::Image>();
-        entry.badge->preserveAspect = true;
+        engine::SceneObject& badge = Placed(scene, "Badge", row, {0, 0.5f}, {38, 0}, {46, 46});
+        entry.badge = &Picture(badge);
         entry.badge->raycastTarget = false;
-        engine::SceneObject& title = scene.CreateObject("Title", &row);
-        {
-            engine::RectTransform& rect = title.EnsureRect();
-            rect.anchorMin = {0, 0.5f};
-            rect.anchorMax = {1, 1};
-            rect.pivot = {0, 0.5f};
-            rect.anchoredPosition = {76, -2};
-            rect.sizeDelta = {-76 - 200, 0};
-        }
+        // The title over the description, each on half the row's height.
+        constexpr Vector2 kTextSize{-kRowTextLeft - kRowStateRoom, 0};
+        engine::SceneObject& title = Anchored(scene, "Title", row, {{0, 0.5f}, {1, 1}, {0, 0.5f}},
+                                              {kRowTextLeft, -2}, kTextSize);
         entry.title =
             &Label(title, "", style::kSmallSize + 2, style::kText, HorizontalAlignment::Left);
         entry.title->bold = true;
-        engine::SceneObject& description = scene.CreateObject("Description", &row);
-        {
-            engine::RectTransform& rect = description.EnsureRect();
-            rect.anchorMin = {0, 0};
-            rect.anchorMax = {1, 0.5f};
-            rect.pivot = {0, 0.5f};
-            rect.anchoredPosition = {76, 2};
-            rect.sizeDelta = {-76 - 200, 0};
-        }
+        engine::SceneObject& description =
+            Anchored(scene, "Description", row, {{0, 0}, {1, 0.5f}, {0, 0.5f}}, {kRowTextLeft, 2},
+                     kTextSize);
         entry.description = &Label(description, "", style::kCaptionSize, style::kMutedText,
                                    HorizontalAlignment::Left);
-        engine::SceneObject& state = scene.CreateObject("State", &row);
-        {
-            engine::RectTransform& rect = state.EnsureRect();
-            rect.anchorMin = {1, 0};
-            rect.anchorMax = {1, 1};
-            rect.pivot = {1, 0.5f};
-            rect.anchoredPosition = {-20, 0};
-            rect.sizeDelta = {190, 0};
-        }
+        engine::SceneObject& state =
+            Anchored(scene, "State", row, {{1, 0}, {1, 1}, {1, 0.5f}}, {-20, 0}, {190, 0});
         entry.state =
             &Label(state, "", style::kCaptionSize, style::kHighlight, HorizontalAlignment::Right);
         screen.rows.push_back(entry);
@@ -230,15 +240,12 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
     // The bottom row: signing out (with the list) and closing.
     auto bottomButton = [&](const std::string& name, engine::SceneObject& parent, float x,
                             const std::string& caption, engine::Color face) -> engine::Button& {
-        engine::SceneObject& object = scene.CreateObject(name, &parent);
-        engine::RectTransform& rect = object.EnsureRect();
-        rect.anchorMin = rect.anchorMax = {0.5f, 0};
-        rect.pivot = {0.5f, 0};
-        rect.anchoredPosition = {x, 32};
-        rect.sizeDelta = {300, style::kButtonHeight};
+        engine::SceneObject& object =
+            Anchored(scene, name, parent, kBottom, {x, kRowMargin}, kBottomButtonSize);
         return CaptionButton(scene, object, caption, face);
     };
-    screen.signOutButton = &bottomButton("SignOut", list, -170, "Sign out", style::kPanelRaised);
+    screen.signOutButton =
+        &bottomButton("SignOut", list, -kBottomButtonX, "Sign out", style::kPanelRaised);
 
     engine::SceneObject& offer = Stretched(scene, "Offer", screenObject);
     screen.offerGroup = &offer;
@@ -250,7 +257,8 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
         style::kAccent);
     offer.SetActive(false);
 
-    screen.closeButton = &bottomButton("Close", screenObject, 170, "Close", style::kAccent);
+    screen.closeButton =
+        &bottomButton("Close", screenObject, kBottomButtonX, "Close", style::kAccent);
     screenObject.SetActive(false);
 
     client.Attach(scene.DataDir(), scene.GetLog(), scene.Clock(), std::move(infos), &screen);
@@ -262,31 +270,33 @@ void DiscoveryScene::BuildBanner(GameWorld& world, services::OfflineGameServices
     // Over the button bar, which a discovery locks anyway, and far above the discovery panel
     // and its button; nothing in it takes a touch, so the bar stays usable under it.
     engine::SceneObject& object =
-        FromTop(scene, "AchievementBanner", world.OverlayCanvas(), 10, {680, 92});
+        FromTop(scene, "AchievementBanner", world.OverlayCanvas(), 10, kBannerSize);
     Fill(object, style::kPanelRaised, style::kCornerRadius, false);
-    engine::SceneObject& accent =
-        Placed(scene, "Accent", object, {0, 0.5f}, {0, 0}, {8, 92}, {0, 0.5f});
-    Fill(accent, style::kHighlight, 4, false);
+    constexpr float kStripeWidth = 8;
+    engine::SceneObject& accent = Placed(scene, "Accent", object, {0, 0.5f}, {0, 0},
+                                         {kStripeWidth, kBannerSize.y}, {0, 0.5f});
+    Fill(accent, style::kHighlight, kStripeWidth / 2, false);
     engine::SceneObject& badge = Placed(scene, "Badge", object, {0, 0.5f}, {52, 0}, {52, 52});
-    auto& icon = badge.AddComponent<engine::Image>();
+    auto& icon = Picture(badge);
     icon.sprite = Icon(world, "achievements", "achievement banner");
-    icon.preserveAspect = true;
     icon.raycastTarget = false;
     banner = &object.AddComponent<services::AchievementBanner>();
     banner->client = &client;
     banner->heading =
-        &Label(Placed(scene, "Heading", object, {0, 1}, {96, -14}, {480, 26}, {0, 1}),
+        &Label(Placed(scene, "Heading", object, {0, 1}, {kBannerTextLeft, -14},
+                      {kBannerTextWidth, 26}, {0, 1}),
                services::AchievementBanner::kHeading, style::kCaptionSize, style::kHighlight);
     banner->heading->bold = true;
-    banner->name = &Label(Placed(scene, "Name", object, {0, 0}, {96, 12}, {480, 40}, {0, 0}), "",
-                          style::kBodySize, style::kText);
+    banner->name = &Label(Placed(scene, "Name", object, {0, 0}, {kBannerTextLeft, 12},
+                                 {kBannerTextWidth, 40}, {0, 0}),
+                          "", style::kBodySize, style::kText);
     banner->name->bold = true;
     auto& states = object.AddComponent<engine::AnimationStates>();
     engine::AnimationState appear;
     appear.name = services::AchievementBanner::kAppearState;
     appear.length = 0.25f;
     appear.property = engine::AnimatedProperty::Alpha;
-    appear.keys = {{0, 0}, {0.25f, 1}};
+    appear.keys = {{0, 0}, {appear.length, 1}};
     states.states.push_back(std::move(appear));
     banner->appearing = &states;
     object.SetActive(false);
