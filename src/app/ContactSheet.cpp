@@ -70,7 +70,7 @@ std::string ContactSheet::Save(const content::Catalogue& catalogue,
         const int x = static_cast<int>(i % kColumns) * kCellWidth;
         const int y = static_cast<int>(i / kColumns) * kCellHeight;
         if (!item.displayUI) return "the item '" + item.displayName + "' has no picture";
-        const Surface picture = Rasterise(item.displayUI->svg);
+        const Surface picture = Rasterise(item.displayUI->svg.Text());
         if (!picture)
             return "cannot draw the picture of '" + item.displayName + "': " + SDL_GetError();
         SDL_Rect to{x + (kCellWidth - picture->w) / 2, y + 4, picture->w, picture->h};

@@ -40,4 +40,14 @@ TEST(CatalogueDataTest, TheShippedCatalogueLoadsAndCanBePlayedThrough) {
     EXPECT_EQ(numbers.size(), 13u);
 }
 
+// A start paints no crystal: each waits for the first time it is drawn.
+TEST(CatalogueDataTest, LoadingPaintsNoCrystal) {
+    std::string error;
+    const auto catalogue = content::CatalogueLoader::Load(
+        backends::SdlAssetReader(DRUSE_SOURCE_ASSETS), "catalogue", &error);
+    ASSERT_TRUE(catalogue) << error;
+    for (const auto& mineral : catalogue->mineralDataBase.ItemList)
+        EXPECT_FALSE(mineral.displayUI->svg.Made()) << mineral.name;
+}
+
 } // namespace

@@ -148,9 +148,8 @@ const TextureCache::Entry& SdlRenderer::SpriteTexture(const engine::Sprite& spri
     }
     TextureCache::Entry entry;
     std::string problem = "the picture has no SVG text";
-    if (!sprite.svg.empty()) {
-        SDL_RWops* source =
-            SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
+    if (const std::string& svg = sprite.svg.Text(); !svg.empty()) {
+        SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, askWidth, askHeight);
         SDL_RWclose(source);
         if (surface) {

@@ -83,8 +83,11 @@ engine::SpriteRef ElementTile(const std::string& key, const ElementLook& look) {
 }
 
 engine::SpriteRef MineralCrystal(const std::string& key, const MineralLook& look) {
+    // Painting every crystal took most of a start; most are not drawn for a long while.
     return std::make_shared<const engine::Sprite>(
-        engine::Sprite{key, {128, 128}, CrystalPainter(key, look).Paint()});
+        engine::Sprite{key, {128, 128}, engine::SvgText::Late([key, look] {
+                           return CrystalPainter(key, look).Paint();
+                       })});
 }
 
 } // namespace content

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace content {
 
@@ -47,9 +47,12 @@ RgbColor RgbColor::Mix(RgbColor other, float amount) const {
 }
 
 std::string RgbColor::Hex() const {
-    char text[8];
-    const auto byte = [](float v) { return static_cast<int>(std::lround(Clamp01(v) * 255)); };
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(r), byte(g), byte(b));
+    std::string text = "#";
+    for (const float channel : {r, g, b}) {
+        const auto byte = static_cast<unsigned>(std::lround(Clamp01(channel) * 255));
+        text += "0123456789abcdef"[byte >> 4];
+        text += "0123456789abcdef"[byte & 15];
+    }
     return text;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace content {
 
@@ -14,9 +14,13 @@ SvgWriter::SvgWriter(float width, float height) : width_(width), height_(height)
 std::string SvgWriter::Number(float value, int decimals) {
     assert(std::isfinite(value) && "a picture coordinate must be finite");
     if (!std::isfinite(value)) value = 0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    std::string s = text;
+    // to_chars writes what printf's "%.*f" writes, at a fraction of its cost; the buffer holds
+    // any float's 39 digits with 16 decimals
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                   std::chars_format::fixed, std::clamp(decimals, 0, 16))
+                         .ptr;
+    std::string s(text, end);
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0')
             s.pop_back();

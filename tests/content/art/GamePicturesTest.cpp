@@ -45,11 +45,11 @@ TEST(GamePicturesTest, EveryPictureDrawsAtItsOwnSize) {
         ASSERT_TRUE(c.sprite) << c.what;
         EXPECT_EQ(c.sprite->size, c.size) << c.what;
         EXPECT_TRUE(keys.insert(c.sprite->key).second) << c.what << " shares its key";
-        ASSERT_EQ(arttest::SvgProblem(c.sprite->svg), "") << c.what;
+        ASSERT_EQ(arttest::SvgProblem(c.sprite->svg.Text()), "") << c.what;
         // The effect is tiny in canvas units; it is drawn scaled up, so look at it that way.
         const int w = static_cast<int>(c.size.x < 8 ? 128 : c.size.x);
         const int h = static_cast<int>(c.size.y < 8 ? 128 : c.size.y);
-        const auto raster = arttest::Rasterise(c.sprite->svg, w, h);
+        const auto raster = arttest::Rasterise(c.sprite->svg.Text(), w, h);
         ASSERT_TRUE(raster) << c.what;
         EXPECT_GT(raster->Coverage(), c.minCoverage) << c.what;
     }
@@ -58,7 +58,7 @@ TEST(GamePicturesTest, EveryPictureDrawsAtItsOwnSize) {
 TEST(GamePicturesTest, SegmentStatesLookDifferent) {
     const auto mean = [](SegmentState state) {
         const auto raster =
-            arttest::Rasterise(content::ProgressSegment(state, {60, 24})->svg, 60, 24);
+            arttest::Rasterise(content::ProgressSegment(state, {60, 24})->svg.Text(), 60, 24);
         double alpha = 0;
         for (int x = 10; x < 50; ++x)
             alpha += raster->At(x, 16)[3];
@@ -85,8 +85,8 @@ TEST(IconsTest, EveryIconIsAWhiteGlyphOnAClearSquare) {
         ASSERT_TRUE(icon) << name;
         EXPECT_EQ(icon->key, std::string("icon:") + name);
         EXPECT_EQ(icon->size, (Vector2{64, 64}));
-        ASSERT_EQ(arttest::SvgProblem(icon->svg), "") << name;
-        const auto raster = arttest::Rasterise(icon->svg, 64, 64);
+        ASSERT_EQ(arttest::SvgProblem(icon->svg.Text()), "") << name;
+        const auto raster = arttest::Rasterise(icon->svg.Text(), 64, 64);
         ASSERT_TRUE(raster) << name;
         EXPECT_GT(raster->Coverage(), 0.08) << name;
         EXPECT_LT(raster->Coverage(), 0.7) << name;

@@ -56,8 +56,8 @@ double Saturation(const std::vector<double>& c) {
 // Well-formed, and drawn by the window's loader with something in it.
 void ExpectDrawable(const engine::SpriteRef& sprite, const std::string& what, int size = 128) {
     ASSERT_TRUE(sprite) << what;
-    ASSERT_EQ(arttest::SvgProblem(sprite->svg), "") << what;
-    const auto raster = arttest::Rasterise(sprite->svg, size, size);
+    ASSERT_EQ(arttest::SvgProblem(sprite->svg.Text()), "") << what;
+    const auto raster = arttest::Rasterise(sprite->svg.Text(), size, size);
     ASSERT_TRUE(raster) << what;
     EXPECT_EQ(raster->width, size) << what;
     EXPECT_GT(raster->Coverage(), 0.05) << what;
@@ -70,7 +70,7 @@ TEST(ElementTileTest, EveryFamilyHasItsOwnColour) {
             content::ElementTile(std::string("element:") + family, {"Fe", 26, family});
         ExpectDrawable(tile, family);
         EXPECT_EQ(tile->size, (engine::Vector2{128, 128}));
-        const auto raster = arttest::Rasterise(tile->svg, 128, 128);
+        const auto raster = arttest::Rasterise(tile->svg.Text(), 128, 128);
         ASSERT_TRUE(raster);
         EXPECT_GT(raster->Coverage(), 0.8) << family;
         // Below the symbol the tile shows its body colour alone.
@@ -86,9 +86,9 @@ TEST(ElementTileTest, EveryFamilyHasItsOwnColour) {
 // The window's loader draws no <text>, so a symbol only shows if it is drawn as strokes.
 TEST(ElementTileTest, SymbolAndAtomicNumberShowWhenRasterised) {
     const auto plain =
-        arttest::Rasterise(content::ElementTile("a", {"", 0, "halogen"})->svg, 128, 128);
+        arttest::Rasterise(content::ElementTile("a", {"", 0, "halogen"})->svg.Text(), 128, 128);
     const auto full =
-        arttest::Rasterise(content::ElementTile("b", {"Cl", 17, "halogen"})->svg, 128, 128);
+        arttest::Rasterise(content::ElementTile("b", {"Cl", 17, "halogen"})->svg.Text(), 128, 128);
     ASSERT_TRUE(plain && full);
     const int symbolBox[] = {20, 50, 108, 100}, numberBox[] = {14, 12, 44, 34};
     EXPECT_EQ(plain->BrightPixels(symbolBox[0], symbolBox[1], symbolBox[2], symbolBox[3]), 0);
@@ -96,8 +96,8 @@ TEST(ElementTileTest, SymbolAndAtomicNumberShowWhenRasterised) {
     EXPECT_LT(plain->BrightPixels(numberBox[0], numberBox[1], numberBox[2], numberBox[3]), 5);
     EXPECT_GT(full->BrightPixels(numberBox[0], numberBox[1], numberBox[2], numberBox[3]), 20);
     // Three letters still fit inside the tile.
-    const auto wide =
-        arttest::Rasterise(content::ElementTile("c", {"Uuo", 118, "noble-gas"})->svg, 128, 128);
+    const auto wide = arttest::Rasterise(
+        content::ElementTile("c", {"Uuo", 118, "noble-gas"})->svg.Text(), 128, 128);
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->BrightPixels(0, 40, 14, 110) + wide->BrightPixels(114, 40, 128, 110), 0);
 }
@@ -108,10 +108,10 @@ TEST(MineralCrystalTest, EveryShapeAndLusterDrawsOnATransparentGround) {
             const std::string what = shape + " / " + luster;
             const auto sprite =
                 content::MineralCrystal("m:" + what, {shape, {"#c0504d", "#4f81bd"}, luster});
-            ASSERT_EQ(arttest::SvgProblem(sprite->svg), "") << what;
+            ASSERT_EQ(arttest::SvgProblem(sprite->svg.Text()), "") << what;
             EXPECT_EQ(sprite->key, "m:" + what);
             EXPECT_EQ(sprite->size, (engine::Vector2{128, 128}));
-            const auto raster = arttest::Rasterise(sprite->svg, 128, 128);
+            const auto raster = arttest::Rasterise(sprite->svg.Text(), 128, 128);
             ASSERT_TRUE(raster) << what;
             EXPECT_GT(raster->Coverage(), 0.06) << what;
             EXPECT_LT(raster->Coverage(), 0.85) << what;
@@ -122,20 +122,33 @@ TEST(MineralCrystalTest, EveryShapeAndLusterDrawsOnATransparentGround) {
 
 TEST(MineralCrystalTest, UnknownNamesFallBackToMassiveAndVitreous) {
     const std::vector<std::string> colours = {"#7a52b3"};
-    EXPECT_EQ(content::MineralCrystal("k", {"no-such-habit", colours, "pearly"})->svg,
-              content::MineralCrystal("k", {"massive", colours, "pearly"})->svg);
-    EXPECT_EQ(content::MineralCrystal("k", {"cubic", colours, "no-such-luster"})->svg,
-              content::MineralCrystal("k", {"cubic", colours, "vitreous"})->svg);
+    EXPECT_EQ(content::MineralCrystal("k", {"no-such-habit", colours, "pearly"})->svg.Text(),
+              content::MineralCrystal("k", {"massive", colours, "pearly"})->svg.Text());
+    EXPECT_EQ(content::MineralCrystal("k", {"cubic", colours, "no-such-luster"})->svg.Text(),
+              content::MineralCrystal("k", {"cubic", colours, "vitreous"})->svg.Text());
     EXPECT_TRUE(content::CrystalPainter::KnownLuster("silky"));
     EXPECT_FALSE(content::CrystalPainter::KnownLuster("no-such-luster"));
 }
 
 TEST(MineralCrystalTest, TheKeyFixesTheSmallDetails) {
     const MineralLook look{"prismatic", {"#3a9a5c"}, "vitreous"};
-    EXPECT_EQ(content::MineralCrystal("minerals:Beryl", look)->svg,
-              content::MineralCrystal("minerals:Beryl", look)->svg);
-    EXPECT_NE(content::MineralCrystal("minerals:Beryl", look)->svg,
-              content::MineralCrystal("minerals:Emerald", look)->svg);
+    EXPECT_EQ(content::MineralCrystal("minerals:Beryl", look)->svg.Text(),
+              content::MineralCrystal("minerals:Beryl", look)->svg.Text());
+    EXPECT_NE(content::MineralCrystal("minerals:Beryl", look)->svg.Text(),
+              content::MineralCrystal("minerals:Emerald", look)->svg.Text());
+}
+
+// Painting every crystal was most of a start; a crystal is painted when first read, once, and
+// a copy of the picture shares the painting.
+TEST(MineralCrystalTest, ACrystalIsPaintedOnItsFirstRead) {
+    const MineralLook look{"prismatic", {"#3a9a5c"}, "vitreous"};
+    const auto sprite = content::MineralCrystal("minerals:Beryl", look);
+    EXPECT_FALSE(sprite->svg.Made());
+    const engine::Sprite copy = *sprite;
+    const std::string& painted = copy.svg.Text();
+    EXPECT_TRUE(sprite->svg.Made());
+    EXPECT_EQ(&painted, &sprite->svg.Text());
+    EXPECT_EQ(painted, content::CrystalPainter("minerals:Beryl", look).Paint());
 }
 
 TEST(MineralCrystalTest, TheMainColourLeads) {
@@ -145,7 +158,7 @@ TEST(MineralCrystalTest, TheMainColourLeads) {
             for (size_t i = 0; i < colours.size(); ++i) {
                 const auto sprite = content::MineralCrystal(
                     "c", {shape, {colours[i], colours[(i + 1) % colours.size()]}, luster});
-                const auto raster = arttest::Rasterise(sprite->svg, 128, 128);
+                const auto raster = arttest::Rasterise(sprite->svg.Text(), 128, 128);
                 ASSERT_TRUE(raster);
                 const auto mean = Chromaticity(raster->MeanColor(0, 0, 128, 128));
                 double best = 1e9;
@@ -163,7 +176,7 @@ TEST(MineralCrystalTest, ColoursThatDoNotParseDrawGrey) {
     const auto sprite =
         content::MineralCrystal("bad", {"cubic", {"", "red", "#12", "#ggghhh"}, "waxy"});
     ExpectDrawable(sprite, "bad colours");
-    const auto raster = arttest::Rasterise(sprite->svg, 128, 128);
+    const auto raster = arttest::Rasterise(sprite->svg.Text(), 128, 128);
     ASSERT_TRUE(raster);
     EXPECT_LT(Saturation(raster->MeanColor(0, 0, 128, 128)), 20);
     ExpectDrawable(content::MineralCrystal("none", {"octahedral", {}, "metallic"}), "no colours");

@@ -91,7 +91,7 @@ std::vector<Thumbnail> MineralThumbnails() {
     EXPECT_TRUE(catalogue) << error;
     if (!catalogue) return thumbs;
     for (const game::Item& mineral : catalogue->mineralDataBase.ItemList)
-        thumbs.push_back(Take(mineral.name, mineral.displayUI->svg));
+        thumbs.push_back(Take(mineral.name, mineral.displayUI->svg.Text()));
     return thumbs;
 }
 
@@ -127,7 +127,7 @@ TEST(PictureDistanceTest, NoTwoMineralsLookAlike) {
 // shape alone both move it away.
 TEST(PictureDistanceTest, ColourAndShapeBothCount) {
     const auto picture = [](const char* shape, const char* colour) {
-        return Take(shape, content::MineralCrystal("k", {shape, {colour}, "vitreous"})->svg);
+        return Take(shape, content::MineralCrystal("k", {shape, {colour}, "vitreous"})->svg.Text());
     };
     const auto cube = picture("cubic", "#c03030");
     EXPECT_LT(Distance(cube, picture("cubic", "#c03030")), 1e-9);

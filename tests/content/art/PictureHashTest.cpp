@@ -43,7 +43,7 @@ std::map<std::string, std::string> CurrentHashes() {
     EXPECT_TRUE(catalogue) << error;
     if (!catalogue) return hashes;
     for (const game::Item& mineral : catalogue->mineralDataBase.ItemList)
-        hashes["minerals:" + mineral.name] = Hash(mineral.displayUI->svg);
+        hashes["minerals:" + mineral.name] = Hash(mineral.displayUI->svg.Text());
     // Every habit in every luster and every crystal system, and every feature.
     using content::CrystalPainter;
     const std::vector<std::string> colours = {"#c0504d", "#4f81bd", "#e0c020"};
@@ -52,13 +52,13 @@ std::map<std::string, std::string> CurrentHashes() {
             const std::string key = "look:" + std::string(shape) + "/" + std::string(luster);
             hashes[key] = Hash(
                 content::MineralCrystal(key, {std::string(shape), colours, std::string(luster)})
-                    ->svg);
+                    ->svg.Text());
         }
         for (const char* system : kSystems) {
             const std::string key = "look:" + std::string(shape) + "/" + system;
             hashes[key] =
                 Hash(content::MineralCrystal(key, {std::string(shape), colours, "vitreous", system})
-                         ->svg);
+                         ->svg.Text());
         }
         for (std::string_view feature : CrystalPainter::FeatureNames()) {
             const std::string key = "look:" + std::string(shape) + "/" + std::string(feature);
@@ -66,7 +66,7 @@ std::map<std::string, std::string> CurrentHashes() {
                 content::MineralCrystal(
                     key,
                     {std::string(shape), colours, "pearly", "Monoclinic", {std::string(feature)}})
-                    ->svg);
+                    ->svg.Text());
         }
     }
     return hashes;

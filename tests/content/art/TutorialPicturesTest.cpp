@@ -29,9 +29,9 @@ TEST(TutorialPicturesTest, EveryTopicIsItsOwnPictureOnTheWorkArea) {
         EXPECT_EQ(sprite->size, (engine::Vector2{content::kTutorialPictureWidth,
                                                  content::kTutorialPictureHeight}));
         EXPECT_TRUE(keys.insert(sprite->key).second) << n << " shares its key";
-        EXPECT_TRUE(pictures.insert(sprite->svg).second) << n << " draws another's picture";
-        ASSERT_EQ(arttest::SvgProblem(sprite->svg), "") << n;
-        const auto raster = arttest::Rasterise(sprite->svg, 440, 240);
+        EXPECT_TRUE(pictures.insert(sprite->svg.Text()).second) << n << " draws another's picture";
+        ASSERT_EQ(arttest::SvgProblem(sprite->svg.Text()), "") << n;
+        const auto raster = arttest::Rasterise(sprite->svg.Text(), 440, 240);
         ASSERT_TRUE(raster) << n;
         // The work area and lists fill it but for a thin margin.
         EXPECT_GT(raster->Coverage(), 0.8) << n;
