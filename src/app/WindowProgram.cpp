@@ -60,8 +60,6 @@ WindowProgram::~WindowProgram() {
 }
 
 int WindowProgram::Open() {
-    // The music is made on a thread of its own while the window opens, to sound soon after.
-    content::MusicLoop::Shared()->Prepare();
     std::string error;
 #ifdef __ANDROID__
     // Back reaches the game, which closes its topmost panel and hands a press with nothing
@@ -111,7 +109,8 @@ int WindowProgram::Open() {
     log.Info("window: " + std::to_string(width) + "x" + std::to_string(height) + " pixels, " +
              window_->RendererName() +
              (window_->HasVsync() ? " renderer with vsync" : " renderer"));
-    audio_->Open(log);
+    // The music is made on a thread of its own as soon as there is a device to hear it.
+    if (audio_->Open(log)) content::MusicLoop::Shared()->Prepare();
     haptics_->Open(log);
     renderer_ = std::make_unique<backends::SdlRenderer>(window_->Renderer(), *fonts_, log);
     translator_.SetScreen(width, height, window_->PixelsPerPoint());

@@ -3,6 +3,7 @@
 #include "engine/util/Log.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -109,6 +110,22 @@ TEST_F(SdlAudioDeviceTest, ClipsNoLongerHeldAreReleasedOnceSilent) {
     device->Play(3, Clip("new music"), 0, 1, false, true);
     EXPECT_EQ(device->LoadedClipCount(), 2) << "the sounding clip stays, the silent one went";
     EXPECT_TRUE(device->IsSounding(1));
+}
+
+// The clips are mono and the output is too: a clip at its rate plays from its own samples,
+// with no copy of them (the music's is 5.6 MB); one at another rate plays converted.
+TEST_F(SdlAudioDeviceTest, AClipTheOutputTakesAsItIsPlaysFromItsOwnSamples) {
+    const auto music = Clip("music");
+    const auto slow = Clip("slow", 22050);
+    device->Play(1, music, 0, 1, false, true);
+    device->Play(2, slow, 0, 1, false, true);
+    ASSERT_TRUE(device->IsSounding(1) && device->IsSounding(2));
+    const Mix_Chunk* own = Mix_GetChunk(0);
+    EXPECT_EQ(own->abuf, reinterpret_cast<const Uint8*>(music->samples.data()));
+    EXPECT_EQ(own->alen, music->samples.size() * sizeof(int16_t));
+    const Mix_Chunk* converted = Mix_GetChunk(1);
+    EXPECT_NE(converted->abuf, reinterpret_cast<const Uint8*>(slow->samples.data()));
+    EXPECT_NEAR(converted->alen, 44100 * sizeof(int16_t), 64); // still one second
 }
 
 TEST_F(SdlAudioDeviceTest, DelaysWaitWhileTheApplicationIsAway) {

@@ -44,7 +44,9 @@ bool SdlAudioDevice::Open(engine::Log& log) {
         log.Warning(std::string("no sound: cannot start SDL audio: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Every clip is mono: a mono output plays them as they are, without a stereo copy of each
+    // (11 MB for the music); a device that has no mono output gives the nearest it has.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         log.Warning(std::string("no sound: cannot open an audio device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -89,18 +91,25 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const engine::AudioClipRef& clip) {
     auto loaded = std::make_unique<Loaded>();
     loaded->clip = clip;
     const size_t bytes = samples.size() * sizeof(int16_t);
-    loaded->data.resize(bytes * static_cast<size_t>(std::max(1, convert.len_mult)));
-    std::memcpy(loaded->data.data(), samples.data(), bytes);
-    convert.buf = loaded->data.data();
-    convert.len = static_cast<int>(bytes);
-    if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
-        log_->Warning("cannot play the sound '" + clip->name + "': " + SDL_GetError());
-        return nullptr;
+    // The chunk reads the samples where they lie, the clip's own when the output takes them
+    // as they are; they live as long as the chunk.
+    auto* playing = reinterpret_cast<const Uint8*>(samples.data());
+    int length = static_cast<int>(bytes);
+    if (convert.needed) {
+        loaded->data.resize(bytes * static_cast<size_t>(std::max(1, convert.len_mult)));
+        std::memcpy(loaded->data.data(), samples.data(), bytes);
+        convert.buf = loaded->data.data();
+        convert.len = length;
+        if (SDL_ConvertAudio(&convert) != 0) {
+            log_->Warning("cannot play the sound '" + clip->name + "': " + SDL_GetError());
+            return nullptr;
+        }
+        length = convert.len_cvt;
+        loaded->data.resize(static_cast<size_t>(length));
+        playing = loaded->data.data();
     }
-    const int length = convert.needed ? convert.len_cvt : static_cast<int>(bytes);
-    loaded->data.resize(static_cast<size_t>(length));
-    // The chunk reads the samples where they lie; they live as long as the chunk.
-    loaded->chunk = Mix_QuickLoad_RAW(loaded->data.data(), static_cast<Uint32>(length));
+    // The mixer only reads the samples it is given.
+    loaded->chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(playing), static_cast<Uint32>(length));
     if (!loaded->chunk) {
         log_->Warning("cannot play the sound '" + clip->name + "': " + Mix_GetError());
         return nullptr;

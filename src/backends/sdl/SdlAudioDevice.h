@@ -54,8 +54,8 @@ public:
 
 private:
     struct Loaded {
-        engine::AudioClipRef clip; // kept, so its address stays a unique key
-        std::vector<unsigned char> data;
+        engine::AudioClipRef clip;       // kept, so its address stays a unique key
+        std::vector<unsigned char> data; // the samples converted for the output, if need be
         Mix_Chunk* chunk = nullptr;
     };
     struct Pending {
@@ -84,7 +84,7 @@ private:
     std::map<const engine::AudioClip*, std::unique_ptr<Loaded>> chunks_;
     int outputRate_ = 44100;
     unsigned short outputFormat_ = 0;
-    int outputChannels_ = 2;
+    int outputChannels_ = 1;
 };
 
 } // namespace backends

@@ -133,6 +133,7 @@ engine::AudioClip MusicLoop::Synthesise() {
     for (int i = 0; i < kLoop; ++i)
         loop[i] += arpeggio[i] + 0.3f * arpeggio[(i - echo + kLoop) % kLoop] +
                    0.1f * arpeggio[(i - 2 * echo + 2 * kLoop) % kLoop];
+    arpeggio = {}; // the loop is 11 MB of floats a buffer: hold no more than needed at once
 
     // Start where the wave crosses zero, so the first and last samples are both near silence
     // and the join is just two neighbouring samples of one continuous wave.
@@ -143,10 +144,8 @@ engine::AudioClip MusicLoop::Synthesise() {
             best = std::abs(loop[i - 1]) + loop[i], start = i;
     std::rotate(loop.begin(), loop.begin() + start, loop.end());
 
-    Signal signal(MusicLoop::kSeconds);
-    for (int i = 0; i < kLoop && i < signal.Size(); ++i)
-        signal[i] = loop[i];
-    return signal.ToClip("music", kPeak);
+    static_assert(kLoop == static_cast<int>(MusicLoop::kSeconds * kRate + 0.5));
+    return Signal(std::move(loop)).ToClip("music", kPeak);
 }
 
 engine::AudioClipRef MusicLoop::Shared() {
@@ -154,7 +153,7 @@ engine::AudioClipRef MusicLoop::Shared() {
         auto late = std::make_shared<engine::AudioClip>();
         late->name = "music";
         late->sampleRate = kRate;
-        late->lateSampleCount = static_cast<size_t>(Signal(kSeconds).Size());
+        late->lateSampleCount = Signal::SampleCount(kSeconds);
         late->late = std::make_shared<engine::LateSamples>([] { return Synthesise().samples; });
         return late;
     }();

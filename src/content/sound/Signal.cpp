@@ -65,8 +65,11 @@ const SineTable& Sine() {
 
 } // namespace
 
-Signal::Signal(double seconds)
-    : samples_(static_cast<size_t>(std::max(0.0, seconds) * kRate + 0.5), 0.0f) {}
+Signal::Signal(double seconds) : samples_(SampleCount(seconds), 0.0f) {}
+
+size_t Signal::SampleCount(double seconds) {
+    return static_cast<size_t>(std::max(0.0, seconds) * kRate + 0.5);
+}
 
 void Signal::AddTone(double start, double length, double fromHz, double toHz, float gain,
                      const Envelope& envelope, const std::vector<Partial>& partials) {

@@ -29,6 +29,10 @@ public:
     static constexpr int kRate = 44100;
 
     explicit Signal(double seconds);
+    // A signal of samples made elsewhere.
+    explicit Signal(std::vector<float> samples) : samples_(std::move(samples)) {}
+    // The number of samples `seconds` last.
+    static size_t SampleCount(double seconds);
 
     int Size() const { return static_cast<int>(samples_.size()); }
     float& operator[](int i) { return samples_[i]; }
