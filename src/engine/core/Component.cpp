@@ -22,7 +22,7 @@ void Component::OnLayout() {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled || linksMissing_) return; // kept off for a missing link
     enabled_ = enabled;
     Scene& scene = GetScene();
     scene.MarkMembershipChanged();

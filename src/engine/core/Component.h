@@ -4,6 +4,7 @@ namespace engine {
 
 class SceneObject;
 class Scene;
+class RequiredLinks;
 
 // The base of every behaviour attached to a scene object. The scene calls the hooks at fixed
 // moments (see Scene); a component never calls its own hooks.
@@ -32,6 +33,11 @@ protected:
     friend class Scene;
     friend class SceneObject;
 
+    // The authored links this component cannot work without. They are checked before its
+    // first hook (OnCreate), so set them before the scene loads or, for a component added to
+    // a live object, inside a template; a component missing one is logged and stays off.
+    virtual void RequireLinks(RequiredLinks& /*links*/) const {}
+
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnStart() {}
@@ -51,7 +57,9 @@ private:
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
-    bool activated_ = false; // OnActivate ran and OnDeactivate has not yet
+    bool linksChecked_ = false;
+    bool linksMissing_ = false; // kept off: never created, activated, started or called
+    bool activated_ = false;    // OnActivate ran and OnDeactivate has not yet
     bool started_ = false;
     bool startPending_ = false;
     bool hasFrameHook_ = true;

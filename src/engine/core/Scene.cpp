@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/util/Log.h"
 
 #include <algorithm>
 #include <cassert>
@@ -69,8 +70,38 @@ void Scene::ActivateTree(SceneObject& object) {
         if (child->parent_ == &object && object.ActiveInHierarchy()) ActivateTree(*child);
 }
 
+std::vector<MissingLink> Scene::MissingLinks() const {
+    std::vector<MissingLink> missing;
+    ForEachObject(
+        [&](SceneObject& object) {
+            for (const auto& c : object.components_) {
+                RequiredLinks links(*c);
+                c->RequireLinks(links);
+                for (MissingLink& link : links.Missing())
+                    missing.push_back(std::move(link));
+            }
+        },
+        false);
+    return missing;
+}
+
+bool Scene::HasItsLinks(Component& component) {
+    if (!component.linksChecked_) {
+        component.linksChecked_ = true;
+        RequiredLinks links(component);
+        component.RequireLinks(links);
+        for (const MissingLink& link : links.Missing()) {
+            GetLog().Error(link.Describe());
+            component.linksMissing_ = true;
+            component.enabled_ = false;
+        }
+    }
+    return !component.linksMissing_;
+}
+
 void Scene::ActivateComponent(Component& component) {
     if (!component.created_) {
+        if (!HasItsLinks(component)) return;
         component.created_ = true;
         component.OnCreate();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EventLog.h"
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -84,6 +85,9 @@ public:
             Walk(*root, visit, onlyActive);
     }
     size_t ObjectCount() const { return objects_.size(); }
+    // The required links left unset in the whole scene, inactive objects included (the
+    // lifecycle checks a component only when it first activates).
+    std::vector<MissingLink> MissingLinks() const;
 
     // An enabled collider on an active object, with its place in hierarchy order.
     struct PlacedCollider {
@@ -119,6 +123,9 @@ private:
     void ActivateTree(SceneObject& object);   // creation/activation hooks on the subtree
     void DeactivateTree(SceneObject& object); // deactivation hooks on the subtree
     void ActivateComponent(Component& component);
+    // Checks the component's required links once, logging each missing one and keeping the
+    // component off; false while it is off.
+    bool HasItsLinks(Component& component);
     void DeactivateComponent(Component& component);
     bool InLiveTree(const SceneObject& object) const;
     void RunStarts();

@@ -17,7 +17,6 @@
 #include "game/workplace/Vibrator.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace game {
@@ -29,8 +28,22 @@ const Item* ItemOf(const engine::SceneObject* object) {
 }
 } // namespace
 
+void MergeControl::RequireLinks(engine::RequiredLinks& links) const {
+    const engine::Scene& scene = GetScene();
+    links.Need("settings", settings)
+        .Need("soundManager", soundManager)
+        .Need("saveControl", saveControl)
+        .Need("mineralDataBase", mineralDataBase)
+        .Need("unlockedMineralList", unlockedMineralList)
+        .Need("userInterface", userInterface)
+        .Need("discoveryPanel", discoveryPanel)
+        .Need("guideObjPrefab", scene.HasTemplate(guideObjPrefab))
+        .Need("mergeCFXPrefab", scene.HasTemplate(mergeCFXPrefab))
+        .Need("gameButtonsTransform", gameButtonsTransform)
+        .Need("vibrator", vibrator);
+}
+
 void MergeControl::OnStart() {
-    assert(userInterface && mineralDataBase && "MergeControl needs the touch input and minerals");
     mergeOperationSubscription_ = userInterface->MergeOperation.Connect(
         [this](UserInterface& input) { Events_MergeOperation(input); });
     mineralDataBase->UpdataId();
@@ -79,7 +92,7 @@ void MergeControl::NoRecipe() {
     EmitMerge("none", nullptr);
     merge1Obj.Reset();
     merge2Obj.Reset();
-    if (soundManager) soundManager->MergeFailSound();
+    soundManager->MergeFailSound();
 }
 
 void MergeControl::SettleBeside(engine::SceneObject* dropped, engine::SceneObject* target) {
@@ -117,7 +130,6 @@ void MergeControl::SettleBeside(engine::SceneObject* dropped, engine::SceneObjec
 void MergeControl::AlreadyDiscovered(UserInterface& input) {
     engine::Scene& scene = GetScene();
     engine::SceneObject* canvas = input.canvas;
-    assert(canvas && "MergeControl: the touch input's canvas is unset");
     const engine::Input& touches = scene.input;
     const engine::Vector2 screen =
         touches.TouchCount() > 0 ? touches.GetTouch(0).position : touches.PointerPosition();
@@ -134,7 +146,7 @@ void MergeControl::AlreadyDiscovered(UserInterface& input) {
     scene.tweens.AnchoredY(guide, guide.AnchoredPosition().y + 10, 0.5f)
         .SetEase(engine::Ease::OutSine);
     EmitMerge("known", mergedItem);
-    if (soundManager) soundManager->MergeHasDoneBeforeSound();
+    soundManager->MergeHasDoneBeforeSound();
 }
 
 void MergeControl::NewDiscovery(UserInterface& input) {
@@ -159,16 +171,14 @@ void MergeControl::NewDiscovery(UserInterface& input) {
     });
 
     if (newMineralButton) newMineralButton->item = mergedItem;
-    if (saveControl)
-        saveControl->mineralListNumerical.push_back(mineralDataBase->IndexOf(mergedItem));
+    saveControl->mineralListNumerical.push_back(mineralDataBase->IndexOf(mergedItem));
     EmitMerge("new", mergedItem);
-    if (soundManager) soundManager->MergeSuccessSound();
-    if (settings && settings->isVibrationOn && vibrator) vibrator->Vibrate(kVibrationMilliseconds);
+    soundManager->MergeSuccessSound();
+    if (settings->isVibrationOn) vibrator->Vibrate(kVibrationMilliseconds);
 
     input.playerControls = false;
-    if (gameButtonsTransform)
-        for (engine::SceneObject* child : gameButtonsTransform->Children())
-            if (auto* button = child->GetComponent<engine::Button>()) button->interactable = false;
+    for (engine::SceneObject* child : gameButtonsTransform->Children())
+        if (auto* button = child->GetComponent<engine::Button>()) button->interactable = false;
 }
 
 engine::Vector2 MergeControl::CenterPos() const {
@@ -178,9 +188,8 @@ engine::Vector2 MergeControl::CenterPos() const {
 }
 
 void MergeControl::DiscoveryPanelOpening() {
-    assert(discoveryPanel && "MergeControl: the discovery panel is unset");
-    if (!discoveryPanel) return;
-    if (auto* controller = discoveryPanel->GetComponent<DiscoveryPanelController>())
+    if (auto
+* controller = discoveryPanel->GetComponent<DiscoveryPanelController>())
         controller->item = mergedItem;
     discoveryPanel->SetActive(true);
     if (newMineralButton) newMineralButton->Object().SetActive(true);

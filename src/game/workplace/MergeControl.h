@@ -63,7 +63,9 @@ public:
     void DestoryMergedItems(); // kept name (docs/names.md)
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
+
 
 private:
     void NoRecipe();

@@ -31,7 +31,18 @@ engine::SpriteRenderer* RendererOf(engine::SceneObject& object) {
 }
 } // namespace
 
+void UserInterface::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("sfxManager", sfxManager)
+        .Need("workPlace", workPlace)
+        .Need("canvas", canvas)
+        .Need("spawnedObject", GetScene().HasTemplate(spawnedObject))
+        .Need("descriptionPanelControl", descriptionPanelControl)
+        .Need("buttonsControl", buttonsControl)
+        .Need("elementDataBase", elementDataBase);
+}
+
 void UserInterface::OnFrame() {
+
     if (!playerControls) return;
     const engine::Input& input = GetScene().input;
     if (input.TouchCount() == 1) {
@@ -169,9 +180,6 @@ void UserInterface::TouchStationary() {
     if (!draggedItem || IsElementLike(draggedItem)) return;
     const Item* held = draggedItem;
     TouchEnd();
-    assert(buttonsControl && descriptionPanelControl &&
-           "UserInterface: the hold needs the side panels and the description panel");
-    if (!buttonsControl || !descriptionPanelControl) return;
     buttonsControl->OpenEncyclopedia(0);
     if (buttonsControl->encyclopediaList) buttonsControl->encyclopediaList->SetActive(false);
     descriptionPanelControl->item = held;
@@ -286,7 +294,7 @@ bool UserInterface::HandSwipeToList() {
 }
 
 void UserInterface::ForgetTouch() {
-    if (sfxManager) sfxManager->isSoundPlayedOnce = false;
+    sfxManager->isSoundPlayedOnce = false;
     merge1Object.Reset();
     merge2Object.Reset();
     draggedObject.Reset();
@@ -331,7 +339,7 @@ void UserInterface::DoubleTapAction() {
     }
 
     CloseDoubleTapWindow();
-    if (sfxManager) sfxManager->isSoundPlayedOnce = false;
+    sfxManager->isSoundPlayedOnce = false;
 }
 
 void UserInterface::CloseDoubleTapWindow() {
@@ -355,8 +363,8 @@ void UserInterface::CreateWorkObject(const Item* fusionItem) {
 }
 
 engine::SceneObject* UserInterface::CreateTempItem(engine::SceneObject* obj) {
-    assert(obj && canvas && "UserInterface: a drag picture needs its cell and the canvas");
-    if (!obj || !canvas) return nullptr;
+    assert(obj && "UserInterface: a drag picture needs its cell");
+    if (!obj) return nullptr;
     engine::SceneObject& temp = GetScene().CreateObject("TempItem", canvas);
     temp.EnsureRect().sizeDelta = tempObjSize;
     temp.SetWorldPosition({0, 0, 0});
@@ -378,7 +386,8 @@ void UserInterface::NewPosCreate(engine::SceneObject* workObject) {
 }
 
 bool UserInterface::ArrayContain() const {
-    if (!elementDataBase || !draggedItem) return false;
+    if (!draggedItem) return false;
+
     const auto& list = elementDataBase->ItemList;
     return std::any_of(list.begin(), list.end(),
                        [this](const Item& item) { return &item == draggedItem; });
@@ -401,19 +410,17 @@ engine::Vector2 UserInterface::TouchPoint() const {
 
 engine::Vector2 UserInterface::TouchPointInCanvas() const {
     const engine::Scene& scene = GetScene();
-    if (canvas)
-        if (auto local = engine::ScreenToLocalPoint(*canvas, TouchPoint(), scene.camera))
-            return *local;
+    if (auto local = engine::ScreenToLocalPoint(*canvas, TouchPoint(), scene.camera))
+        return *local;
     return scene.camera.ScreenToWorld(TouchPoint());
 }
 
 void UserInterface::PlaceAtTouchPoint(engine::SceneObject& object) const {
     const engine::Vector3 local(TouchPointInCanvas());
-    object.SetWorldPosition(canvas ? canvas->TransformPoint(local) : local);
+    object.SetWorldPosition(canvas->TransformPoint(local));
 }
 
 engine::SceneObject& UserInterface::SpawnWorkObject(const Item* item) {
-    assert(canvas && !spawnedObject.empty() && "UserInterface: the work-object template is unset");
     engine::SceneObject& created = GetScene().Instantiate(spawnedObject, canvas);
     if (auto* display = created.GetComponent<ItemDisplay>()) display->item = item;
     if (item) created.SetName(item->itemName);

@@ -87,8 +87,10 @@ public:
     bool ArrayContain() const;
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnFrame() override;
     void OnPause(bool pausing) override;
+
 
 private:
     // A finger that began on a cell and moved mainly along its list scrolls the list instead:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using engine::SceneObject;
@@ -22,6 +24,16 @@ protected:
 private:
     std::vector<std::string>& log_;
     std::string name_;
+};
+
+// A recorder that cannot work without a link to another object.
+class LinkedRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+    SceneObject* target = nullptr;
+
+protected:
+    void RequireLinks(engine::RequiredLinks& links) const override { links.Need("target", target); }
 };
 
 class SceneLifecycleTest : public fixtures::SceneFixture {
@@ -48,6 +60,41 @@ TEST_F(SceneLifecycleTest, LoadRunsCreateAndActivateInAuthoredOrderThenStartBefo
     scene->RunFrame(1 / 60.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"a.start", "b.start", "c.start", "a.frame", "b.frame",
                                              "c.frame"}));
+}
+
+TEST_F(SceneLifecycleTest, AComponentMissingARequiredLinkIsReportedAndStaysOff) {
+    SceneObject& root = scene->CreateObject("root");
+    SceneObject& child = scene->CreateObject("child", &root);
+    SceneObject& hidden = scene->CreateObject("hidden", &root);
+    hidden.SetActive(false);
+    child.AddComponent<LinkedRecorder>(log, "unlinked");
+    root.AddComponent<LinkedRecorder>(log, "linked").target = &child;
+    auto& asleep = hidden.AddComponent<LinkedRecorder>(log, "asleep");
+    ASSERT_EQ(scene->MissingLinks().size(), 2u) << "inactive objects are checked too";
+    EXPECT_EQ(scene->MissingLinks()[1].object, "root/hidden");
+
+    scene->Load();
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"linked.create", "linked.activate", "linked.start",
+                                             "linked.frame", "linked.frame"}));
+    const std::string report =
+        "LinkedRecorder on root/child: the link 'target' is not set, so the component stays off";
+    EXPECT_EQ(logLines, std::vector<std::string>{report}) << "logged once, in every build";
+
+    auto& unlinked = *child.GetComponent<LinkedRecorder>();
+    EXPECT_FALSE(unlinked.Enabled());
+    unlinked.SetEnabled(true);
+    child.SetActive(false);
+    child.SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(unlinked.Enabled());
+    EXPECT_EQ(log.size(), 6u) << "only the linked one runs";
+
+    asleep.target = &root; // linked before its object first wakes: it runs
+    hidden.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "asleep.start"), 1);
+    EXPECT_EQ(logLines.size(), 1u);
 }
 
 TEST_F(SceneLifecycleTest, StartOrderLetsAComponentCreatedFirstStartLast) {
