@@ -5,35 +5,38 @@
 #include "engine/util/Log.h"
 #include "services/advertising/AdvertisingService.h"
 
-#include <cassert>
+
 #include <utility>
 
 namespace game {
 
+void AdsManager::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("advertising", advertising);
+}
+
 void AdsManager::OnStart() {
-    assert(advertising && "AdsManager needs the advertising service");
     advertising->Initialize(gameId, false);
     advertising->AddListener(this);
 }
 
 void AdsManager::OnDestroy() {
-    if (advertising) advertising->RemoveListener(this);
+    advertising->RemoveListener(this);
 }
 
 bool AdsManager::IsRewardedAdReady() const {
-    return advertising && advertising->IsReady(RewardedPlacement());
+    return advertising->IsReady(RewardedPlacement());
 }
 
 void AdsManager::PlayAds() {
     const std::string placement = InterstitialPlacement();
-    if (advertising && advertising->IsReady(placement)) advertising->Show(placement);
+    if (advertising->IsReady(placement)) advertising->Show(placement);
 }
 
 void AdsManager::PlayRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailure) {
     onRewardedAdSuccess = std::move(onSuccess);
     onRewardedAdFailure = std::move(onFailure);
     const std::string placement = RewardedPlacement();
-    if (advertising && advertising->IsReady(placement)) {
+    if (advertising->IsReady(placement)) {
         rewardedPending_ = true;
         advertising->Show(placement);
     } else {

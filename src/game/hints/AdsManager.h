@@ -43,7 +43,9 @@ public:
     void OnAdsDidFinish(const std::string& placementId, services::ShowResult result) override;
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
+
     void OnDestroy() override;
 
 private:

@@ -23,12 +23,21 @@ namespace game {
 
 namespace {
 bool Holds(const UnlockedItemList* list, const Item* item) {
-    return list && std::find(list->listSO.begin(), list->listSO.end(), item) != list->listSO.end();
+    return std::find(list->listSO.begin(), list->listSO.end(), item) != list->listSO.end();
 }
 } // namespace
 
+void HintMarketControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("adsManager", adsManager)
+        .Need("adsTimeControl", adsTimeControl)
+        .Need("saveControl", saveControl)
+        .Need("mineralDataBase", mineralDataBase)
+        .Need("elementList", elementList)
+        .Need("mineralList", mineralList)
+        .Need("notification", notification);
+}
+
 void HintMarketControl::HintButton() {
-    assert(adsManager && adsTimeControl && "the hint market needs the bridge and the allowance");
     // Found out before the advert, so that nobody watches one for a hint that cannot be given.
     if (!FindHintMineral()) {
         WhenNoHintCanBeGiven();
@@ -70,7 +79,7 @@ bool HintMarketControl::EveryMineralDiscovered() const {
 }
 
 const Item* HintMarketControl::FindHintMineral() const {
-    assert(mineralDataBase && "the hint market needs the mineral catalogue");
+
     auto found = [this](const Item* ingredient) {
         return ingredient && (Holds(elementList, ingredient) || Holds(mineralList, ingredient));
     };
@@ -95,10 +104,8 @@ void HintMarketControl::CheckHint() {
     DiscoveryPanelOpening(awardItem);
     if (encyclopediaStorage)
         encyclopediaStorage->ShortsMineralsInEncyclopedia(encyclopediaStorage->contentList);
-    if (saveControl) {
-        saveControl->mineralListNumerical.push_back(mineralDataBase->IndexOf(awardItem));
-        saveControl->Save();
-    }
+    saveControl->mineralListNumerical.push_back(mineralDataBase->IndexOf(awardItem));
+    saveControl->Save();
 }
 
 void HintMarketControl::DiscoveryPanelOpening(const Item* item) {
@@ -141,7 +148,7 @@ void HintMarketControl::WhenNothingToMakeYet() { ShowMessage(kNothingYetTitle, k
 void HintMarketControl::WhenVideoNotShown() { ShowMessage(kNotShownTitle, kNotShownText); }
 
 void HintMarketControl::ShowMessage(const char* titleText, const char* descriptionText) {
-    assert(notification && "the hint market shows its messages in the dialog");
+
     Notification& dialog = *notification;
     dialog.title->text = titleText;
     dialog.description->text = descriptionText;

@@ -73,7 +73,11 @@ public:
     // The mineral a hint would award now, or null.
     const Item* FindHintMineral() const;
 
+protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
+
 private:
+
     // Says why no mineral can be handed over: all found, a gift to open first, or neither.
     void WhenNoHintCanBeGiven();
     bool EveryMineralDiscovered() const;

@@ -7,15 +7,18 @@
 #include "game/hints/AdsManager.h"
 #include "game/hints/HintMarketControl.h"
 
-#include <cassert>
+
 #include <string>
 
 namespace game {
 
+void InterstitialAdsControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("AdsManager on its object", Object().GetComponent<AdsManager>())
+        .Need("hintMarketControl", hintMarketControl);
+}
+
 void InterstitialAdsControl::OnStart() {
     adsManager = Object().GetComponent<AdsManager>();
-    assert(adsManager && "InterstitialAdsControl sits on the object of its AdsManager");
-    assert(hintMarketControl && "InterstitialAdsControl needs the hint market");
     if (!(time > 0)) {
         // A period of zero would tick every frame; no period at all means no interstitials.
         GetScene().GetLog().Warning("InterstitialAdsControl on " + Object().Path() +

@@ -31,7 +31,9 @@ public:
     void ShowInterstitialAds();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
+
 
 private:
     // The player has played long enough, and found enough, to be shown an interstitial.

@@ -4,20 +4,20 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
-#include <cassert>
 #include <string>
 
 namespace game {
 
+void SFXManager::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("AudioSource on its object", Source());
+}
+
 engine::AudioSource* SFXManager::Source() const {
-    auto* source = Object().GetComponent<engine::AudioSource>();
-    assert(source && "SFXManager needs the sound-effects AudioSource on its own object");
-    return source;
+    return Object().GetComponent<engine::AudioSource>();
 }
 
 void SFXManager::Immediate(const engine::AudioClipRef& clip, std::string_view cue) {
     engine::AudioSource* source = Source();
-    if (!source) return;
     source->clip = clip;
     source->Play();
     loopClip = clip;
@@ -26,8 +26,8 @@ void SFXManager::Immediate(const engine::AudioClipRef& clip, std::string_view cu
 
 void SFXManager::Queued(const engine::AudioClipRef& clip, std::string_view cue) {
     engine::AudioSource* source = Source();
-    if (!source) return;
     if (!source->IsPlaying()) {
+
         loopClip = clip;
         source->clip = clip;
         source->Play();

@@ -47,7 +47,11 @@ public:
     // A press on something still locked: quiet, so it answers without scolding.
     void LockedSound();
 
+protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
+
 private:
+
     void Immediate(const engine::AudioClipRef& clip, std::string_view cue);
     void Queued(const engine::AudioClipRef& clip, std::string_view cue);
     engine::AudioSource* Source() const;
