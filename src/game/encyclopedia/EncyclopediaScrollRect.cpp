@@ -1,5 +1,6 @@
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,8 +15,14 @@
 
 namespace game {
 
+void EncyclopediaScrollRect::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("scrollView", scrollView)
+        .Need("encyclopediaStorage", encyclopediaStorage)
+        .Need("descriptionPanelControl", descriptionPanelControl)
+        .Need("sFXManager", sFXManager);
+}
+
 void EncyclopediaScrollRect::OnStart() {
-    assert(encyclopediaStorage && scrollView && "the encyclopedia list is authored unlinked");
     RefreshInformation(encyclopediaStorage->contentList);
     encyclopediaStorage->ShortsMineralsInEncyclopedia(encyclopediaStorage->contentList);
 }
@@ -64,7 +71,8 @@ void EncyclopediaScrollRect::ItemiGuncelle(EncyclopediaItem& cell, int index) {
 void EncyclopediaScrollRect::ItemeTiklandi(EncyclopediaItem& cell) {
     descriptionPanelControl->item = cell.item;
     descriptionPanelControl->Object().SetActive(true);
-    if (sFXManager) sFXManager->ButtonSound();
+    sFXManager->ButtonSound();
+
     scrollView->RefreshVisible();
 }
 

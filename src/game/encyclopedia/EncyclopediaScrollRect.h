@@ -44,6 +44,7 @@ public:
     void ItemeTiklandi(EncyclopediaItem& cell);
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
 };
 

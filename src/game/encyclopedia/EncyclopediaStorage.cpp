@@ -1,5 +1,6 @@
 #include "game/encyclopedia/EncyclopediaStorage.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/UnlockedItemList.h"
 
@@ -8,8 +9,12 @@
 
 namespace game {
 
+void EncyclopediaStorage::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("itemDataBase", itemDataBase).Need("unlockedItemList", unlockedItemList);
+}
+
 void EncyclopediaStorage::OnCreate() {
-    assert(itemDataBase && unlockedItemList && "the encyclopedia storage is authored unlinked");
+
     contentList.clear();
     contentList.reserve(itemDataBase->ItemList.size());
     for (const Item& item : itemDataBase->ItemList)

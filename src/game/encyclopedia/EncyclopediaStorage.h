@@ -40,6 +40,7 @@ public:
     bool IsUnlocked(const Item* item) const;
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnCreate() override;
 
 private:

@@ -1,10 +1,10 @@
 #include "game/hints/AdsManager.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/util/Log.h"
 #include "services/advertising/AdvertisingService.h"
-
 
 #include <utility>
 
@@ -19,13 +19,9 @@ void AdsManager::OnStart() {
     advertising->AddListener(this);
 }
 
-void AdsManager::OnDestroy() {
-    advertising->RemoveListener(this);
-}
+void AdsManager::OnDestroy() { advertising->RemoveListener(this); }
 
-bool AdsManager::IsRewardedAdReady() const {
-    return advertising->IsReady(RewardedPlacement());
-}
+bool AdsManager::IsRewardedAdReady() const { return advertising->IsReady(RewardedPlacement()); }
 
 void AdsManager::PlayAds() {
     const std::string placement = InterstitialPlacement();

@@ -1,12 +1,12 @@
 #include "game/hints/InterstitialAdsControl.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/util/Log.h"
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/hints/AdsManager.h"
 #include "game/hints/HintMarketControl.h"
-
 
 #include <string>
 

@@ -1,14 +1,17 @@
 #include "game/search/ListSearchInput.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Button.h"
 #include "game/search/SableInputField.h"
 #include "game/search/namefilter.h"
 
-#include <cassert>
-
 namespace game {
+
+void ListSearchInput::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("input", input).Need("searchUIObject", searchUIObject);
+}
 
 void ListSearchInput::OnStart() {
     listOfMove.clear();
@@ -17,7 +20,7 @@ void ListSearchInput::OnStart() {
 
 void ListSearchInput::SearchButton() {
     if (isInputOpen || isArrived) return;
-    assert(input && searchUIObject && "the search box needs its field and button");
+
     isInputOpen = true;
     isArrived = true;
     if (auto* button = searchUIObject->GetComponent<engine::Button>()) button->SetEnabled(false);

@@ -42,6 +42,7 @@ protected:
     // `box` names the list in the search event.
     explicit ListSearchInput(const char* box) : box_(box) {}
 
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
 
     // The list control's full, sorted list.

@@ -1,5 +1,6 @@
 #include "game/shell/Notification.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -10,7 +11,7 @@
 #include "game/Tag.h"
 
 #include <algorithm>
-#include <cassert>
+
 #include <cmath>
 
 namespace game {
@@ -27,8 +28,16 @@ void SetColliderSize(engine::SceneObject* area, const std::optional<engine::Vect
 }
 } // namespace
 
+void Notification::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("title", title)
+        .Need("description", description)
+        .Need("yesButton", yesButton)
+        .Need("noButton", noButton)
+        .Need("downPanel", downPanel)
+        .Need("topPanel", topPanel);
+}
+
 void Notification::OnCreate() {
-    assert(downPanel && "the dialog needs its down panel");
     notificationAnchoredPosition = Object().AnchoredPosition();
     downPanelAnchoredPosition = downPanel->AnchoredPosition();
     downPanelSizeDelta = downPanel->Rect().sizeDelta;
@@ -38,8 +47,7 @@ void Notification::OnCreate() {
 
 void Notification::OnActivate() {
     GetScene().Events().Emit("notification",
-                             {{"title", title ? title->text : std::string()},
-                              {"description", description ? description->text : std::string()}});
+                             {{"title", title->text}, {"description", description->text}});
 }
 
 void Notification::OnDeactivate() {

@@ -44,7 +44,9 @@ public:
     void SetBoxCollider(engine::SceneObject& rect);
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnCreate() override;
+
     void OnActivate() override;
     void OnFrame() override;
     void OnDeactivate() override;

@@ -1,5 +1,6 @@
 #include "game/shell/StorageNotice.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -9,12 +10,13 @@
 #include "game/shell/Notification.h"
 #include "services/gameservices/OfflineGameServices.h"
 
-#include <cassert>
-
 namespace game {
 
+void StorageNotice::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("notification", notification).Need("saveControl", saveControl);
+}
+
 void StorageNotice::OnStart() {
-    assert(notification && saveControl && "the storage notice needs the dialog and the record");
     auto add = [this](const std::string& problem) {
         if (!problem.empty()) pending_.push_back(problem);
     };

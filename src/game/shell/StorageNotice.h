@@ -37,7 +37,9 @@ public:
     const std::vector<std::string>& Pending() const { return pending_; }
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
+
     void OnFrame() override;
 
 private:

@@ -1,15 +1,19 @@
 #include "game/shell/TutorialControl.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/SceneObject.h"
 #include "game/shell/ButtonGroup.h"
 #include "game/shell/SettingsControl.h"
 
-#include <cassert>
-
 namespace game {
 
+void TutorialControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("tutorialPanel", tutorialPanel)
+        .Need("pages", pages)
+        .Need("settingsControl", settingsControl);
+}
+
 void TutorialControl::ShowAgain() {
-    assert(tutorialPanel && pages && "the tutorial is authored unlinked");
     isShownAgain = true;
     ShowPage(0);
     tutorialPanel->SetActive(true);
@@ -22,7 +26,7 @@ void TutorialControl::PreviousPage() { ShowPage(Page() - 1); }
 void TutorialControl::End() {
     // Shown again, the panel it came from still holds the game below; only the first showing
     // finishes the tutorial and hands the game over.
-    if (!isShownAgain && settingsControl) settingsControl->TutorialFinish();
+    if (!isShownAgain) settingsControl->TutorialFinish();
     isShownAgain = false;
     tutorialPanel->SetActive(false);
 }

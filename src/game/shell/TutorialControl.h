@@ -32,6 +32,9 @@ public:
     int Page() const;
     int PageCount() const;
 
+protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
+
 private:
     void ShowPage(int page);
 };

@@ -1,5 +1,6 @@
 #include "game/workplace/MergeControl.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -188,8 +189,7 @@ engine::Vector2 MergeControl::CenterPos() const {
 }
 
 void MergeControl::DiscoveryPanelOpening() {
-    if (auto
-* controller = discoveryPanel->GetComponent<DiscoveryPanelController>())
+    if (auto* controller = discoveryPanel->GetComponent<DiscoveryPanelController>())
         controller->item = mergedItem;
     discoveryPanel->SetActive(true);
     if (newMineralButton) newMineralButton->Object().SetActive(true);

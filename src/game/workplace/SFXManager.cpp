@@ -1,6 +1,7 @@
 #include "game/workplace/SFXManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 

@@ -1,5 +1,6 @@
 #include "game/workplace/UserInterface.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -410,8 +411,7 @@ engine::Vector2 UserInterface::TouchPoint() const {
 
 engine::Vector2 UserInterface::TouchPointInCanvas() const {
     const engine::Scene& scene = GetScene();
-    if (auto local = engine::ScreenToLocalPoint(*canvas, TouchPoint(), scene.camera))
-        return *local;
+    if (auto local = engine::ScreenToLocalPoint(*canvas, TouchPoint(), scene.camera)) return *local;
     return scene.camera.ScreenToWorld(TouchPoint());
 }
 
