@@ -14,6 +14,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/Tag.h"
 #include "game/catalogue/ItemInfo.h"
+#include "game/catalogue/gifts.h"
 #include "game/lists/ElementListControl.h"
 #include "game/lists/ElementPanelController.h"
 #include "game/lists/ElementScrollRect.h"
@@ -288,8 +289,9 @@ void ListsScene::BuildFooter(GameWorld& world) {
 
     engine::SceneObject& remaining =
         Anchored(scene, "RemainingText", footer, kBottom, {0, 42}, {252, 60});
-    remainingText = &Label(remaining, game::ElementListControl::RemainingText(4), style::kSmallSize,
-                           style::kMutedText, engine::HorizontalAlignment::Center);
+    remainingText =
+        &Label(remaining, game::ElementListControl::RemainingText(game::gifts::kStartingQuantity),
+               style::kSmallSize, style::kMutedText, engine::HorizontalAlignment::Center);
 
     // Parked below the screen until a gift is ready; its entrance slides it up.
     giftButton = &Placed(scene, "GiftButton", footer, {0.5f, 0},

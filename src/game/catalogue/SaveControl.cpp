@@ -1,13 +1,12 @@
 #include "game/catalogue/SaveControl.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/BinaryMessageReader.h"
 #include "engine/storage/BinaryMessageWriter.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/files.h"
 #include "engine/util/Log.h"
-#include "game/catalogue/gifts.h"
-
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -21,10 +20,10 @@ namespace {
 // rest as in a fresh game.
 struct Stored {
     bool isTutorialEnd = false;
-    int32_t nextQuantity = 4;
+    int32_t nextQuantity = gifts::kStartingQuantity;
     std::array<bool, gifts::kCount> gifts{};
     int32_t giftTakenQuantity = 0;
-    int32_t nextQuantityObtained = 4;
+    int32_t nextQuantityObtained = gifts::kStartingQuantity;
     std::vector<int32_t> minerals;
     std::vector<int32_t> elements;
     std::string problem; // empty when the file was whole and nothing followed it
@@ -80,7 +79,26 @@ template <class List, class Value> bool Contains(const List& list, const Value& 
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// The record's flags of gifts 1 to 8, in the file's order.
+constexpr std::array<bool SaveControl::*, gifts::kCount> kGiftFlags = {
+    &SaveControl::firstGiftGiven_Save,   &SaveControl::secondGiftGiven_Save,
+    &SaveControl::thirdGiftGiven_Save,   &SaveControl::forthGiftGiven_Save,
+    &SaveControl::fifthGiftGiven_Save,   &SaveControl::sixtyGiftGiven_Save,
+    &SaveControl::seventyGiftGiven_Save, &SaveControl::eightyGiftGiven_Save};
+
 } // namespace
+
+void SaveControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("elementUnlockList", elementUnlockList)
+        .Need("elementDataBase", elementDataBase)
+        .Need("mineralUnlockList", mineralUnlockList)
+        .Need("mineralDataBase", mineralDataBase);
+}
+
+bool& SaveControl::GiftFlag(int gift) {
+    assert(gift >= 1 && gift <= gifts::kCount && "gifts are numbered 1 to 8");
+    return this->*kGiftFlags[static_cast<size_t>(gift - 1)];
+}
 
 std::string SaveControl::FilePath() const { return GetScene().DataDir() + savePath; }
 
@@ -96,10 +114,8 @@ void SaveControl::Write(bool onlyIfChanged) {
     engine::BinaryMessageWriter writer;
     writer.WriteBoolean(isTutorialEnd);
     writer.WriteInt32(nextQuantity_Save);
-    for (const bool gift :
-         {firstGiftGiven_Save, secondGiftGiven_Save, thirdGiftGiven_Save, forthGiftGiven_Save,
-          fifthGiftGiven_Save, sixtyGiftGiven_Save, seventyGiftGiven_Save, eightyGiftGiven_Save})
-        writer.WriteBoolean(gift);
+    for (bool SaveControl::*gift : kGiftFlags)
+        writer.WriteBoolean(this->*gift);
     writer.WriteInt32(giftTakenQuantity_Save);
     writer.WriteInt32(nextQuantityObtained_Save);
     writer.WriteInt32(mineralListNumericalCount);
@@ -121,8 +137,6 @@ void SaveControl::Write(bool onlyIfChanged) {
 }
 
 void SaveControl::Load() {
-    assert(elementUnlockList && elementDataBase && mineralUnlockList && mineralDataBase &&
-           "SaveControl: the unlocked lists and catalogues must be authored before Load");
     using Status = engine::FileContents::Status;
     const std::string path = FilePath();
     engine::FileContents file = engine::ReadFile(path);
@@ -145,14 +159,8 @@ void SaveControl::Load() {
     const Stored stored = Parse(file.bytes);
     isTutorialEnd = stored.isTutorialEnd;
     nextQuantity_Save = stored.nextQuantity;
-    firstGiftGiven_Save = stored.gifts[0];
-    secondGiftGiven_Save = stored.gifts[1];
-    thirdGiftGiven_Save = stored.gifts[2];
-    forthGiftGiven_Save = stored.gifts[3];
-    fifthGiftGiven_Save = stored.gifts[4];
-    sixtyGiftGiven_Save = stored.gifts[5];
-    seventyGiftGiven_Save = stored.gifts[6];
-    eightyGiftGiven_Save = stored.gifts[7];
+    for (size_t gift = 0; gift < kGiftFlags.size(); ++gift)
+        this->*kGiftFlags[gift] = stored.gifts[gift];
     giftTakenQuantity_Save = stored.giftTakenQuantity;
     nextQuantityObtained_Save = stored.nextQuantityObtained;
 
@@ -189,8 +197,6 @@ void SaveControl::Load() {
 }
 
 void SaveControl::Restart() {
-    assert(elementUnlockList && mineralUnlockList &&
-           "SaveControl: the unlocked lists must be authored before Restart");
     ResetGiftProgress();
     GetScene().Prefs().DeleteAll();
     mineralListNumerical.clear();
@@ -212,12 +218,11 @@ void SaveControl::StartFreshGame() {
 }
 
 void SaveControl::ResetGiftProgress() {
-    firstGiftGiven_Save = secondGiftGiven_Save = thirdGiftGiven_Save = forthGiftGiven_Save =
-        fifthGiftGiven_Save = sixtyGiftGiven_Save = seventyGiftGiven_Save = eightyGiftGiven_Save =
-            false;
-    nextQuantity_Save = 4;
+    for (bool SaveControl::*gift : kGiftFlags)
+        this->*gift = false;
+    nextQuantity_Save = gifts::kStartingQuantity;
     giftTakenQuantity_Save = 0;
-    nextQuantityObtained_Save = 4;
+    nextQuantityObtained_Save = gifts::kStartingQuantity;
 }
 
 int SaveControl::AppendStored(const std::vector<int32_t>& indexes, const ItemDataBase& dataBase,
@@ -276,12 +281,9 @@ std::vector<std::string> SaveControl::MakeConsistent() {
         }
     }
 
-    bool* const flags[gifts::kCount] = {
-        &firstGiftGiven_Save, &secondGiftGiven_Save, &thirdGiftGiven_Save,   &forthGiftGiven_Save,
-        &fifthGiftGiven_Save, &sixtyGiftGiven_Save,  &seventyGiftGiven_Save, &eightyGiftGiven_Save};
     bool flagsRight = true;
     for (int gift = 1; gift <= gifts::kCount; ++gift) {
-        bool& flag = *flags[gift - 1];
+        bool& flag = GiftFlag(gift);
         flagsRight = flagsRight && flag == (gift <= taken);
         flag = gift <= taken;
     }
@@ -292,7 +294,9 @@ std::vector<std::string> SaveControl::MakeConsistent() {
 
     // The counts the element list aims at: after the gifts taken, and once the next is due.
     const auto at = [](int gift) { return static_cast<size_t>(gift); };
-    const int32_t obtained = taken == 0 ? gifts::kThreshold[1] : gifts::kNextQuantity[at(taken)];
+    const int32_t obtained =
+        taken == 0 ? gifts::kStartingQuantity : gifts::kNextQuantity[at(taken)];
+
     fix("nextQuantityObtained", nextQuantityObtained_Save, obtained);
     const int32_t due = taken < gifts::kCount ? gifts::kNextQuantity[at(taken + 1)] : obtained;
     if (nextQuantity_Save != obtained && nextQuantity_Save != due) {

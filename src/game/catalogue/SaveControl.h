@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/UnlockedItemList.h"
+#include "game/catalogue/gifts.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,12 +38,14 @@ public:
     // copy of a damaged file could be kept); Problem() then says why, for the player.
     bool SavingOn() const { return savingOn_; }
     const std::string& Problem() const { return problem_; }
+    // The record's flag of gift 1 to 8.
+    bool& GiftFlag(int gift);
 
     std::string savePath; // appended as is, so it starts with a separator
     bool isTutorialEnd = false;
-    int32_t nextQuantity_Save = 4;
+    int32_t nextQuantity_Save = gifts::kStartingQuantity;
     int32_t giftTakenQuantity_Save = 0;
-    int32_t nextQuantityObtained_Save = 4;
+    int32_t nextQuantityObtained_Save = gifts::kStartingQuantity;
     bool firstGiftGiven_Save = false;
     bool secondGiftGiven_Save = false;
     bool thirdGiftGiven_Save = false;
@@ -60,8 +63,12 @@ public:
     int32_t mineralListNumericalCount = 0;
     std::vector<int32_t> mineralListNumerical;
 
+protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
+
 private:
     void Write(bool onlyIfChanged);
+
     void StartFreshGame();
     void ResetGiftProgress();
     // Appends the items at the stored indexes to `list`, keeping in `kept` the indexes used;

@@ -12,6 +12,9 @@ inline constexpr int kElementsPerGift = 5;
 // count the label and bar aim at once it is available and after it is taken.
 inline constexpr std::array<int, 9> kThreshold = {0, 4, 9, 15, 22, 30, 38, 46, 54};
 inline constexpr std::array<int, 9> kNextQuantity = {0, 9, 15, 22, 30, 38, 46, 54, 62};
+// A fresh game's aim: the minerals that make the first gift available.
+inline constexpr int kStartingQuantity = kThreshold[1];
+
 // Gift g gives the element catalogue's positions kElementsPerGift * g and the four after it.
 inline constexpr int GiftOfElement(int position) { return position / kElementsPerGift; }
 

@@ -1,5 +1,6 @@
 #include "game/lists/ElementListControl.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TextLabel.h"
@@ -23,13 +24,47 @@ namespace game {
 namespace {
 using gifts::kNextQuantity;
 using gifts::kThreshold;
+
+// The list's flags of gifts 1 to 8.
+constexpr std::array<bool ElementListControl::*, gifts::kCount> kGiftFlags = {
+    &ElementListControl::firstGiftGiven,   &ElementListControl::secondGiftGiven,
+    &ElementListControl::thirdGiftGiven,   &ElementListControl::forthGiftGiven,
+    &ElementListControl::fifthGiftGiven,   &ElementListControl::sixtyGiftGiven,
+    &ElementListControl::seventyGiftGiven, &ElementListControl::eightyGiftGiven};
+
+// The counts the list keeps, each beside where the progress record keeps it.
+struct CountField {
+    int32_t ElementListControl::*list;
+    int32_t SaveControl::*record;
+};
+constexpr CountField kCountFields[] = {
+    {&ElementListControl::nextQuantity, &SaveControl::nextQuantity_Save},
+    {&ElementListControl::giftTakenQuantity, &SaveControl::giftTakenQuantity_Save},
+    {&ElementListControl::nextQuantityObtained, &SaveControl::nextQuantityObtained_Save}};
 } // namespace
 
-void ElementListControl::OnCreate() {
-    assert(saveControl && unlockedElementList && unlockedMineralList && elementDataBase &&
-           mineralDataBase && "ElementListControl: the progress record and lists are unset");
-    RestoreProgress();
+void ElementListControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("gameManager", gameManager)
+        .Need("MergeControl on gameManager",
+              gameManager && gameManager->GetComponent<MergeControl>())
+        .Need("hintMarketControl", hintMarketControl)
+        .Need("elementDataBase", elementDataBase)
+        .Need("mineralDataBase", mineralDataBase)
+        .Need("unlockedMineralList", unlockedMineralList)
+        .Need("unlockedElementList", unlockedElementList)
+        .Need("extraElementsDataBase", extraElementsDataBase)
+        .Need("workPlaceTransfrom", workPlaceTransfrom)
+        .Need("elementScrollRect", elementScrollRect)
+        .Need("elementPanelController", elementPanelController)
+        .Need("elementRemainingText", elementRemainingText)
+        .Need("giftButton", giftButton)
+        .Need("saveControl", saveControl)
+        .Need("endUIObject", endUIObject)
+        .Need("endUIText", endUIText)
+        .NeedEach("listProgressObjects", listProgressObjects);
 }
+
+void ElementListControl::OnCreate() { RestoreProgress(); }
 
 void ElementListControl::RestoreProgress() {
     if (isRestartActive) saveControl->Restart();
@@ -38,18 +73,7 @@ void ElementListControl::RestoreProgress() {
     saveControl->elementListNumerical.clear();
     unlockedElementList->ResetProcessForElements();
     saveControl->Load();
-
-    nextQuantity = saveControl->nextQuantity_Save;
-    firstGiftGiven = saveControl->firstGiftGiven_Save;
-    secondGiftGiven = saveControl->secondGiftGiven_Save;
-    thirdGiftGiven = saveControl->thirdGiftGiven_Save;
-    forthGiftGiven = saveControl->forthGiftGiven_Save;
-    fifthGiftGiven = saveControl->fifthGiftGiven_Save;
-    sixtyGiftGiven = saveControl->sixtyGiftGiven_Save;
-    seventyGiftGiven = saveControl->seventyGiftGiven_Save;
-    eightyGiftGiven = saveControl->eightyGiftGiven_Save;
-    giftTakenQuantity = saveControl->giftTakenQuantity_Save;
-    nextQuantityObtained = saveControl->nextQuantityObtained_Save;
+    CopyGiftStateFromRecord();
 
     FillContentList();
     shortedList.clear();
@@ -58,14 +82,12 @@ void ElementListControl::RestoreProgress() {
 }
 
 void ElementListControl::OnStart() {
-    if (gameManager) mergeControl = gameManager->GetComponent<MergeControl>();
-    assert(mergeControl && "ElementListControl: no MergeControl on the game manager");
-    if (mergeControl)
-        mergingSubscription_ = mergeControl->Merging.Connect(
-            [this](MergeControl& source) { Events_AfterMerge_AddElement(source); });
-    if (hintMarketControl)
-        awardSubscription_ = hintMarketControl->AwardingWithMineral.Connect(
-            [this](HintMarketControl& source) { Events_AfterAd_AddElement(source); });
+    mergeControl = gameManager->GetComponent<MergeControl>();
+    mergingSubscription_ = mergeControl->Merging.Connect(
+        [this](MergeControl& source) { Events_AfterMerge_AddElement(source); });
+
+    awardSubscription_ = hintMarketControl->AwardingWithMineral.Connect(
+        [this](HintMarketControl& source) { Events_AfterAd_AddElement(source); });
 
     const int remaining = nextQuantity - DiscoveredCount();
     if (remaining >= 1) SetRemaining(remaining);
@@ -106,13 +128,12 @@ void ElementListControl::AddGiftElementButton() {
             nextQuantityObtained = kNextQuantity[static_cast<size_t>(gift)];
             AddToElementList(element);
             GiftFlag(gift) = true;
-            if (elementPanelController)
-                elementPanelController->newElementsList[static_cast<size_t>(k)] = element;
+            elementPanelController->newElementsList[static_cast<size_t>(k)] = element;
             saveControl->elementListNumerical.push_back(static_cast<int32_t>(position));
         }
     }
-    if (elementPanelController) elementPanelController->Object().SetActive(true);
-    if (giftButton) giftButton->SetActive(false);
+    elementPanelController->Object().SetActive(true);
+    giftButton->SetActive(false);
     CheckNewElementText();
     CheckMineralQuantity();
     CheckProgressBar();
@@ -140,36 +161,36 @@ void ElementListControl::UpdateGiftAvailability() {
             giftNo = gift;
             nextQuantity = kNextQuantity[static_cast<size_t>(gift)];
             SetRemaining(0);
-            if (giftButton) giftButton->SetActive(true);
+            giftButton->SetActive(true);
         }
         break;
     }
     if (allTaken) {
-        const bool allFound =
-            mineralDataBase && count == static_cast<int>(mineralDataBase->ItemList.size());
-        if (elementRemainingText)
-            elementRemainingText->text = std::string(allFound ? kAllFoundText : kAllUnlockedText);
-        if (giftButton) giftButton->SetActive(false);
+        const bool allFound = count == static_cast<int>(mineralDataBase->ItemList.size());
+        elementRemainingText->text = std::string(allFound ? kAllFoundText : kAllUnlockedText);
+        giftButton->SetActive(false);
     }
     saveControl->nextQuantity_Save = nextQuantity;
 }
 
 void ElementListControl::CheckProgressBar() {
     for (engine::SceneObject* segment : listProgressObjects) {
-        if (!segment) continue;
         for (size_t mark = 0; mark < 2; ++mark)
             if (engine::SceneObject* child = segment->Child(mark)) child->SetActive(false);
     }
     const int segments = static_cast<int>(listProgressObjects.size());
-    // The first steps take 4 to 7 minerals: the segments past the step are marked unusable.
-    const int unusable =
-        giftTakenQuantity >= 0 && giftTakenQuantity <= 3 ? 4 - giftTakenQuantity : 0;
+    // The first steps take 4 to 7 minerals (the starting quantity, one more for each gift
+    // taken): the segments past the step are marked unusable.
+    constexpr int kFirstStep = gifts::kStartingQuantity;
+    const int unusable = giftTakenQuantity >= 0 && giftTakenQuantity < kFirstStep
+                             ? kFirstStep - giftTakenQuantity
+                             : 0;
     auto mark = [this](int index, size_t child) {
-        if (engine::SceneObject* segment = listProgressObjects[static_cast<size_t>(index)])
-            if (engine::SceneObject* m = segment->Child(child)) m->SetActive(true);
+        engine::SceneObject* segment = listProgressObjects[static_cast<size_t>(index)];
+        if (engine::SceneObject* m = segment->Child(child)) m->SetActive(true);
     };
     if (unusable > 0)
-        for (int i = 4 + giftTakenQuantity; i < segments; ++i)
+        for (int i = kFirstStep + giftTakenQuantity; i < segments; ++i)
             mark(i, 1);
     const int usable = std::max(0, segments - unusable);
     const int remaining = nextQuantityObtained - DiscoveredCount();
@@ -180,8 +201,8 @@ void ElementListControl::CheckProgressBar() {
 
 void ElementListControl::CheckIfGameEnd() {
     if (static_cast<size_t>(DiscoveredCount()) != mineralDataBase->ItemList.size()) return;
-    if (endUIText) endUIText->text = std::string(kEndText);
-    if (endUIObject) endUIObject->SetActive(true);
+    endUIText->text = std::string(kEndText);
+    endUIObject->SetActive(true);
 }
 
 void ElementListControl::AddToElementList(const Item* newElement) {
@@ -196,7 +217,7 @@ void ElementListControl::AddToElementList(const Item* newElement) {
     unlockedElementList->listSO.push_back(newElement);
     contentList.emplace(newElement->name, newElement);
     ShortKeysAlphabetically(shortedList);
-    if (elementScrollRect) elementScrollRect->RefreshList(shortedList);
+    elementScrollRect->RefreshList(shortedList);
 }
 
 void ElementListControl::ShortKeysAlphabetically(std::vector<const Item*>& itemList) {
@@ -218,33 +239,23 @@ void ElementListControl::AfterResetGame() {
     FillContentList();
     giftNo = 0;
     giftTakenQuantity = 0;
-    nextQuantity = 4;
-    nextQuantityObtained = 4;
-    for (int gift = 1; gift <= kGiftCount; ++gift)
-        GiftFlag(gift) = false;
+    nextQuantity = gifts::kStartingQuantity;
+    nextQuantityObtained = gifts::kStartingQuantity;
+    for (bool ElementListControl::*gift : kGiftFlags)
+        this->*gift = false;
     CheckNewElementText();
-    if (giftButton) giftButton->SetActive(false);
+    giftButton->SetActive(false);
     AddExtraElements();
-    if (elementScrollRect) elementScrollRect->ClearList();
+    elementScrollRect->ClearList();
     ShortKeysAlphabetically(shortedList);
-    if (elementScrollRect) elementScrollRect->RefreshInformation(shortedList);
+    elementScrollRect->RefreshInformation(shortedList);
     CheckProgressBar();
-    if (endUIObject) endUIObject->SetActive(false);
+    endUIObject->SetActive(false);
 }
 
 bool& ElementListControl::GiftFlag(int gift) {
-    switch (gift) {
-    case 1: return firstGiftGiven;
-    case 2: return secondGiftGiven;
-    case 3: return thirdGiftGiven;
-    case 4: return forthGiftGiven;
-    case 5: return fifthGiftGiven;
-    case 6: return sixtyGiftGiven;
-    case 7: return seventyGiftGiven;
-    default:
-        assert(gift == 8 && "ElementListControl: gifts are numbered 1 to 8");
-        return eightyGiftGiven;
-    }
+    assert(gift >= 1 && gift <= kGiftCount && "ElementListControl: gifts are numbered 1 to 8");
+    return this->*kGiftFlags[static_cast<size_t>(gift - 1)];
 }
 
 std::string ElementListControl::RemainingText(int remaining) {
@@ -253,7 +264,7 @@ std::string ElementListControl::RemainingText(int remaining) {
 }
 
 void ElementListControl::AddExtraElements() {
-    if (!extraElementsDataBase || extraElementsDataBase->ItemList.empty()) return;
+    if (extraElementsDataBase->ItemList.empty()) return;
     const auto& unlocked = unlockedElementList->listSO;
     const Item* first = &extraElementsDataBase->ItemList.front();
     if (std::find(unlocked.begin(), unlocked.end(), first) != unlocked.end()) return;
@@ -272,20 +283,21 @@ int ElementListControl::DiscoveredCount() const {
 }
 
 void ElementListControl::SetRemaining(int remaining) {
-    if (elementRemainingText) elementRemainingText->text = RemainingText(remaining);
+    elementRemainingText->text = RemainingText(remaining);
+}
+
+void ElementListControl::CopyGiftStateFromRecord() {
+    for (int gift = 1; gift <= kGiftCount; ++gift)
+        GiftFlag(gift) = saveControl->GiftFlag(gift);
+    for (const CountField& field : kCountFields)
+        this->*field.list = saveControl->*field.record;
 }
 
 void ElementListControl::CopyGiftStateToRecord() {
-    saveControl->firstGiftGiven_Save = firstGiftGiven;
-    saveControl->secondGiftGiven_Save = secondGiftGiven;
-    saveControl->thirdGiftGiven_Save = thirdGiftGiven;
-    saveControl->forthGiftGiven_Save = forthGiftGiven;
-    saveControl->fifthGiftGiven_Save = fifthGiftGiven;
-    saveControl->sixtyGiftGiven_Save = sixtyGiftGiven;
-    saveControl->seventyGiftGiven_Save = seventyGiftGiven;
-    saveControl->eightyGiftGiven_Save = eightyGiftGiven;
-    saveControl->giftTakenQuantity_Save = giftTakenQuantity;
-    saveControl->nextQuantityObtained_Save = nextQuantityObtained;
+    for (int gift = 1; gift <= kGiftCount; ++gift)
+        saveControl->GiftFlag(gift) = GiftFlag(gift);
+    for (const CountField& field : kCountFields)
+        saveControl->*field.record = this->*field.list;
 }
 
 } // namespace game

@@ -63,7 +63,7 @@ public:
     engine::SceneObject* giftButton = nullptr;
     int32_t giftNo = 0;
     int32_t giftTakenQuantity = 0;
-    int32_t nextQuantityObtained = 4;
+    int32_t nextQuantityObtained = gifts::kStartingQuantity;
     bool firstGiftGiven = false;
     bool secondGiftGiven = false;
     bool thirdGiftGiven = false;
@@ -72,7 +72,7 @@ public:
     bool sixtyGiftGiven = false;
     bool seventyGiftGiven = false;
     bool eightyGiftGiven = false;
-    int32_t nextQuantity = 4;
+    int32_t nextQuantity = gifts::kStartingQuantity;
     SaveControl* saveControl = nullptr;
     engine::SceneObject* endUIObject = nullptr;
     engine::TextLabel* endUIText = nullptr;
@@ -103,6 +103,7 @@ public:
     static std::string RemainingText(int remaining);
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnCreate() override;
     void OnStart() override;
 
@@ -115,7 +116,10 @@ private:
     void FillContentList();
     int DiscoveredCount() const;
     void SetRemaining(int remaining);
+    // The gift progress between the list and the progress record, both ways.
+    void CopyGiftStateFromRecord();
     void CopyGiftStateToRecord();
+
     engine::Subscription mergingSubscription_;
     engine::Subscription awardSubscription_;
 };

@@ -1,5 +1,6 @@
 #include "game/lists/MineralListControl.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/util/Log.h"
@@ -14,16 +15,23 @@
 
 namespace game {
 
+void MineralListControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("gameManager", gameManager)
+        .Need("MergeControl on gameManager",
+              gameManager && gameManager->GetComponent<MergeControl>())
+        .Need("hintMarketControl", hintMarketControl)
+        .Need("unlockedMineralList", unlockedMineralList)
+        .Need("mineralDataBase", mineralDataBase)
+        .Need("mineralScrollRect", mineralScrollRect)
+        .Need("workPlaceTransfrom", workPlaceTransfrom);
+}
+
 void MineralListControl::OnStart() {
-    assert(unlockedMineralList && mineralDataBase && "MineralListControl: lists are unset");
-    if (gameManager) mergeControl = gameManager->GetComponent<MergeControl>();
-    assert(mergeControl && "MineralListControl: no MergeControl on the game manager");
-    if (mergeControl)
-        mergingSubscription_ = mergeControl->Merging.Connect(
-            [this](MergeControl& source) { Events_AddToList_Merge(source); });
-    if (hintMarketControl)
-        awardSubscription_ = hintMarketControl->AwardingWithMineral.Connect(
-            [this](HintMarketControl& source) { Events_AddAward(source); });
+    mergeControl = gameManager->GetComponent<MergeControl>();
+    mergingSubscription_ = mergeControl->Merging.Connect(
+        [this](MergeControl& source) { Events_AddToList_Merge(source); });
+    awardSubscription_ = hintMarketControl->AwardingWithMineral.Connect(
+        [this](HintMarketControl& source) { Events_AddAward(source); });
 
     contentList.clear();
     for (const Item* mineral : unlockedMineralList->listSO)
@@ -35,13 +43,13 @@ void MineralListControl::OnStart() {
 
 void MineralListControl::Events_AddToList_Merge(MergeControl& source) {
     Add(source.mergedItem);
-    if (mineralScrollRect) mineralScrollRect->RefreshList(shortedList);
+    mineralScrollRect->RefreshList(shortedList);
 }
 
 void MineralListControl::Events_AddAward(HintMarketControl& source) {
     Add(source.awardItem);
     ShortKeysAlphabetically(shortedList);
-    if (mineralScrollRect) mineralScrollRect->RefreshList(shortedList);
+    mineralScrollRect->RefreshList(shortedList);
 }
 
 void MineralListControl::Add(const Item* mineral) {
@@ -54,9 +62,9 @@ void MineralListControl::Add(const Item* mineral) {
 
 void MineralListControl::AfterResetGame() {
     contentList.clear();
-    if (mineralScrollRect) mineralScrollRect->ClearList();
+    mineralScrollRect->ClearList();
     ShortKeysAlphabetically(shortedList);
-    if (mineralScrollRect) mineralScrollRect->RefreshInformation(shortedList);
+    mineralScrollRect->RefreshInformation(shortedList);
 }
 
 void MineralListControl::ShortKeysAlphabetically(std::vector<const Item*>& itemList) {

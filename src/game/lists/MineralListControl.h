@@ -48,6 +48,7 @@ public:
     void WorkPlaceObjectControlToDelete(int number, float delayTime);
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
 
 private:

@@ -51,6 +51,11 @@ protected:
         engine::SceneObject& manager = scene->CreateObject("GameManager");
         save = &manager.AddComponent<game::SaveControl>();
         save->savePath = "/progress.sav";
+        save->elementUnlockList = &unlockedElements;
+        save->elementDataBase = &elements;
+        save->mineralUnlockList = &unlockedMinerals;
+        save->mineralDataBase = &minerals;
+
         ads = &manager.AddComponent<game::AdsManager>();
         ads->gameId = "1234567";
         ads->advertising = service;
