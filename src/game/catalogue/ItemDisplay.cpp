@@ -1,5 +1,6 @@
 #include "game/catalogue/ItemDisplay.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -7,11 +8,14 @@
 
 namespace game {
 
+void ItemDisplay::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("SpriteRenderer on its object", Object().GetComponent<engine::SpriteRenderer>());
+}
+
 void ItemDisplay::OnStart() {
+    // Set by whoever made the work object, after the template built it.
     assert(item && "ItemDisplay: `item` must be set before the work object's first frame");
-    auto* renderer = Object().GetComponent<engine::SpriteRenderer>();
-    assert(renderer && "ItemDisplay: a work object needs a SpriteRenderer beside its binding");
-    if (item && renderer) renderer->sprite = item->displayUI;
+    if (item) Object().GetComponent<engine::SpriteRenderer>()->sprite = item->displayUI;
 }
 
 } // namespace game

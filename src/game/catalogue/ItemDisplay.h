@@ -12,6 +12,7 @@ public:
     const Item* item = nullptr;
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
 };
 

@@ -1,15 +1,21 @@
 #include "game/lists/ElementScrollRect.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "game/lists/ElementListControl.h"
 
 namespace game {
 
-const std::vector<const Item*>* ElementScrollRect::ShortedList() const {
-    return elementListControl ? &elementListControl->shortedList : nullptr;
+void ElementScrollRect::RequireLinks(engine::RequiredLinks& links) const {
+    ItemListView::RequireLinks(links);
+    links.Need("elementListControl", elementListControl);
+}
+
+const std::vector<const Item*>& ElementScrollRect::ShortedList() const {
+    return elementListControl->shortedList;
 }
 
 void ElementScrollRect::SortAlphabetically(std::vector<const Item*>& itemList) {
-    if (elementListControl) elementListControl->ShortKeysAlphabetically(itemList);
+    elementListControl->ShortKeysAlphabetically(itemList);
 }
 
 } // namespace game

@@ -32,7 +32,9 @@ public:
     ElementListControl* elementListControl = nullptr;
 
 protected:
-    const std::vector<const Item*>* ShortedList() const override;
+    void RequireLinks(engine::RequiredLinks& links) const override;
+    const std::vector<const Item*>& ShortedList() const override;
+
     void SortAlphabetically(std::vector<const Item*>& itemList) override;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/RequiredLinks.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
@@ -31,18 +32,20 @@ public:
     void ItemiGuncelle(engine::ListCell& i, int index);
 
 protected:
+    // A view extends these with its list control.
+    void RequireLinks(engine::RequiredLinks& links) const override {
+        links.Need("scrollView", scrollView);
+    }
     void OnStart() override;
 
-    // The list control's current order; null while the view is unlinked.
-    virtual const std::vector<const Item*>* ShortedList() const = 0;
-    // The list control's sort; does nothing while the view is unlinked.
+    // The list control's current order.
+    virtual const std::vector<const Item*>& ShortedList() const = 0;
+    // The list control's sort.
     virtual void SortAlphabetically(std::vector<const Item*>& itemList) = 0;
 };
 
 template <class Row, engine::SpriteRef Row::*image> void ItemListView<Row, image>::OnStart() {
-    const std::vector<const Item*>* shorted = ShortedList();
-    assert(shorted && "ItemListView: the list control is unset");
-    if (shorted) RefreshInformation(*shorted);
+    RefreshInformation(ShortedList());
 }
 
 template <class Row, engine::SpriteRef Row::*image>
@@ -52,7 +55,6 @@ void ItemListView<Row, image>::RefreshInformation(const std::vector<const Item*>
     for (const Item* item : itemList)
         rows.emplace_back(item->displayName, item->displayUI, item);
     itemBilgileri = std::move(rows);
-    if (!scrollView) return;
     scrollView->SetFillCallback(
         [this](engine::ListCell& cell, int row) { ItemiGuncelle(cell, row); });
     scrollView->SetRowCount(static_cast<int>(itemBilgileri.size()));
@@ -68,7 +70,8 @@ void ItemListView<Row, image>::RefreshList(std::vector<const Item*>& itemList) {
 
 template <class Row, engine::SpriteRef Row::*image> void ItemListView<Row, image>::ClearList() {
     itemBilgileri.clear();
-    if (scrollView) scrollView->Clear();
+    if (scrollView) scrollView->Clear(); // a view may be cleared before it is linked
+
 }
 
 template <class Row, engine::SpriteRef Row::*image>

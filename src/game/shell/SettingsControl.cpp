@@ -1,6 +1,7 @@
 #include "game/shell/SettingsControl.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -47,13 +48,24 @@ void SetAnchoredY(engine::SceneObject& object, float y) {
 }
 } // namespace
 
+void SettingsControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("saveControl", saveControl)
+        .Need("buttonsControl", buttonsControl)
+        .Need("tutorialPanel", tutorialPanel)
+        .Need("musicButton", musicButton)
+        .Need("musicSource", musicSource)
+        .Need("soundButton", soundButton)
+        .Need("sfxSource", sfxSource)
+        .Need("vibrationButton", vibrationButton)
+        .Need("vibrator", vibrator);
+}
+
 void SettingsControl::OnStart() {
-    assert(saveControl && buttonsControl && "the settings need the progress record and panels");
     engine::PreferenceStore& prefs = GetScene().Prefs();
 
     const bool showTutorial = !saveControl->isTutorialEnd;
     if (buttonsControl->PanelCollider) buttonsControl->PanelCollider->SetActive(showTutorial);
-    if (tutorialPanel) tutorialPanel->SetActive(showTutorial);
+    tutorialPanel->SetActive(showTutorial);
 
     {
         engine::PreferenceStore::Batch oneWrite(prefs); // the defaults of a first start together
@@ -67,12 +79,10 @@ void SettingsControl::OnStart() {
     UpdateSoundButtonIcon();
     UpdateVibrationButtonIcon();
 
-    if (sfxSource && isSfxMuted) sfxSource->SetMuted(true);
-    if (musicSource) {
-        if (isMusicMuted) musicSource->SetMuted(true);
-        // The music source is authored to play from the start of the game, muted or not.
-        if (!musicSource->IsPlaying()) musicSource->Play();
-    }
+    if (isSfxMuted) sfxSource->SetMuted(true);
+    if (isMusicMuted) musicSource->SetMuted(true);
+    // The music source is authored to play from the start of the game, muted or not.
+    if (!musicSource->IsPlaying()) musicSource->Play();
     StartFadeIn();
 }
 
@@ -81,10 +91,6 @@ void SettingsControl::OnFrame() {
     time += GetScene().time.frameTime;
     if (time > timeIncrease) {
         time = 0;
-        if (!musicSource) {
-            isIncreaseMusic = false;
-            return;
-        }
         musicSource->SetVolume(musicSource->Volume() + kFadeStep);
         if (musicSource->Volume() >= kFadeTarget) isIncreaseMusic = false;
     }
@@ -96,20 +102,18 @@ void SettingsControl::OnPause(bool pausing) {
 
 void SettingsControl::StartFadeIn() {
     isIncreaseMusic = true;
-    if (musicSource) musicSource->SetVolume(0);
+    musicSource->SetVolume(0);
 }
 
 void SettingsControl::MusicButton() {
     if (isMusicMuted) {
-        if (musicSource) {
-            musicSource->Play();
-            musicSource->SetMuted(false);
-        }
+        musicSource->Play();
+        musicSource->SetMuted(false);
         isMusicMuted = false;
         StartFadeIn();
     } else {
         isMusicMuted = true;
-        if (musicSource) musicSource->SetMuted(true);
+        musicSource->SetMuted(true);
     }
     Save();
     UpdateMusicButtonIcon();
@@ -118,7 +122,7 @@ void SettingsControl::MusicButton() {
 
 void SettingsControl::SoundButton() {
     isSfxMuted = !isSfxMuted;
-    if (sfxSource) sfxSource->SetMuted(isSfxMuted);
+    sfxSource->SetMuted(isSfxMuted);
     Save();
     UpdateSoundButtonIcon();
     GetScene().Events().Emit("setting", {{"name", "sound"}, {"on", !isSfxMuted}});
@@ -126,7 +130,7 @@ void SettingsControl::SoundButton() {
 
 void SettingsControl::VibrationButton() {
     isVibrationOn = !isVibrationOn;
-    if (isVibrationOn && vibrator) vibrator->Vibrate(kSampleVibration);
+    if (isVibrationOn) vibrator->Vibrate(kSampleVibration);
     Save();
     UpdateVibrationButtonIcon();
     GetScene().Events().Emit("setting", {{"name", "vibration"}, {"on", isVibrationOn}});
@@ -147,7 +151,7 @@ void SettingsControl::Load() {
 }
 
 void SettingsControl::SetIcon(engine::SceneObject* button, const engine::SpriteRef& sprite) {
-    if (!button || !button->Child(0)) return;
+    if (!button->Child(0)) return;
     if (auto* image = button->Child(0)->GetComponent<engine::Image>()) image->sprite = sprite;
 }
 
@@ -164,8 +168,8 @@ void SettingsControl::UpdateVibrationButtonIcon() {
 }
 
 void SettingsControl::TutorialFinish() {
-    if (buttonsControl && buttonsControl->PanelCollider)
-        buttonsControl->PanelCollider->SetActive(false);
+    if (buttonsControl->PanelCollider) buttonsControl->PanelCollider->SetActive(false);
+
     saveControl->isTutorialEnd = true;
     saveControl->Save();
     GetScene().Events().Emit("tutorialFinished");

@@ -79,8 +79,10 @@ public:
     void UpdateVibrationButtonIcon();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
     void OnFrame() override;
+
     void OnPause(bool pausing) override;
 
 private:
