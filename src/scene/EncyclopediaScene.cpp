@@ -3,6 +3,7 @@
 #include "content/art/GamePictures.h"
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -51,10 +52,32 @@ constexpr const char* kRowTemplate = "WhatMakesRow";
 constexpr int kAuthoredRows = 3;
 constexpr float kContentTop = SidePanelsScene::kBodyContentTop;
 constexpr float kMargin = 24;
+
+// The list: the search field, the showcase shelf, then three columns of cells, centred in
+// the body's width less the shared spacing each side.
+constexpr float kSearchHeight = 72;
+constexpr Vector2 kStoneSize{112, 118};
+constexpr int kColumns = 3;
+constexpr Vector2 kCellSize{214, 236};
+constexpr Vector2 kCellSpacing{10, 12};
+// 13: what the cells and their gaps leave of the list's width, halved.
+constexpr float kListWidth = engine::Camera::kReferenceSize.x - 2 * style::kSpacing;
+constexpr float kCellInset =
+    (kListWidth - kColumns * kCellSize.x - (kColumns - 1) * kCellSpacing.x) / 2;
+
+// The page: sections 40 in from its sides, each heading's card 80 below the heading.
+constexpr float kPageMargin = 40;
+constexpr float kHeadingToCard = 80;
+constexpr float kCardPadding = 10; // above and below a property card's lines
+constexpr float kPageNameSize = 52;
+constexpr float kPageTextSize = 28;
+constexpr Vector2 kBackSize{200, 68};
 // The page's fixed sections end here; the "what it makes" rows follow, 269 units each, and
-// the page keeps 40 units below them (so the page is 3771 + 269 × rows tall).
-constexpr float kRowsTop = 3731;
+// the page keeps 40 units below them: the page's authored heights, 3771 + 269 x rows.
+constexpr float kRowsTop = game::DescriptionPanelControl::kBaseContentHeight - 40;
 constexpr float kRowSpacing = 24;
+constexpr float kRowSlotX = 230; // the product left and the partner right of the shown one
+constexpr float kRowSlotY = 22;
 
 // A pressable ingredient or product: its picture carries the button, child 0 its label.
 engine::SceneObject& Slot(engine::Scene& scene, const std::string& name,
@@ -65,6 +88,7 @@ engine::SceneObject& Slot(engine::Scene& scene, const std::string& name,
     auto& combination = slot.AddComponent<game::CombinationButton>();
     combination.description = &page;
     Pressable(slot, &image).AddAuthoredListener([&combination] { combination.CombinationPage(); });
+    // Under the picture, wider than it.
     engine::SceneObject& label =
         Centred(scene, "Label", slot, {0, -size / 2 - 30}, {size + 70, 56});
     Label(label, "", style::kSmallSize, style::kText, HorizontalAlignment::Center).bold = true;
@@ -73,7 +97,7 @@ engine::SceneObject& Slot(engine::Scene& scene, const std::string& name,
 
 engine::TextLabel& Heading(engine::Scene& scene, engine::SceneObject& parent,
                            const std::string& name, float top, const std::string& text) {
-    engine::SceneObject& object = TopStrip(scene, name, parent, top, 64, 40);
+    engine::SceneObject& object = TopStrip(scene, name, parent, top, 64, kPageMargin);
     return Label(object, text, style::kHeadingSize, style::kHighlight, HorizontalAlignment::Left);
 }
 
@@ -91,21 +115,16 @@ void EncyclopediaScene::Build(GameWorld& world) {
     encyclopediaStorage->unlockedItemList = &world.UnlockedMineralList();
     encyclopediaStorage->itemDataBase = &catalogue.mineralDataBase;
 
-    {
-        engine::SceneObject& counter = scene.CreateObject("Counter", &top);
-        engine::RectTransform& rect = counter.EnsureRect();
-        rect.anchorMin = {1, 0.5f};
-        rect.anchorMax = {1, 0.5f};
-        rect.pivot = {1, 0.5f};
-        rect.anchoredPosition = {-32, 0};
-        rect.sizeDelta = {260, 110};
-        discoveredText =
-            &Label(counter, "", style::kSmallSize, style::kMutedText, HorizontalAlignment::Right);
-    }
+    // On the top bar's right, across from the title.
+    engine::SceneObject& counter =
+        Placed(scene, "Counter", top, {1, 0.5f}, {-SidePanelsScene::kTopBarInset, 0}, {260, 110},
+               {1, 0.5f});
+    discoveredText =
+        &Label(counter, "", style::kSmallSize, style::kMutedText, HorizontalAlignment::Right);
 
     // The list body: the search field, a shelf of famous stones, then the scrolling grid.
-    searchSlot = &TopStrip(scene, "Search", body, kContentTop, 72, kMargin);
-    constexpr float kShelfTop = kContentTop + 72 + 14;
+    searchSlot = &TopStrip(scene, "Search", body, kContentTop, kSearchHeight, kMargin);
+    constexpr float kShelfTop = kContentTop + kSearchHeight + 14;
     constexpr float kShelfHeight = 132;
     engine::SceneObject& shelf =
         TopStrip(scene, "Showcase", body, kShelfTop, kShelfHeight, kMargin);
@@ -119,15 +138,13 @@ void EncyclopediaScene::Build(GameWorld& world) {
                                    kShowcase[i] + " is not in the catalogue");
             continue;
         }
-        engine::SceneObject& stone = scene.CreateObject(kShowcase[i], &shelf);
-        engine::RectTransform& rect = stone.EnsureRect();
+        // Each in the middle of its share of the shelf.
         const float slot = (static_cast<float>(i) + 0.5f) / static_cast<float>(kShowcase.size());
-        rect.anchorMin = {slot, 0.5f};
-        rect.anchorMax = {slot, 0.5f};
-        rect.anchoredPosition = {0, 0};
-        rect.sizeDelta = {112, 118};
+        engine::SceneObject& stone =
+            Placed(scene, kShowcase[i], shelf, {slot, 0.5f}, {0, 0}, kStoneSize);
         engine::Image& face = Fill(stone, style::kCell, style::kCornerRadius);
-        engine::SceneObject& caption = Centred(scene, "Caption", stone, {0, -44}, {112, 26});
+        engine::SceneObject& caption =
+            Centred(scene, "Caption", stone, {0, -44}, {kStoneSize.x, 26});
         Label(caption, item->displayName, style::kCaptionSize, style::kMutedText,
               HorizontalAlignment::Center);
         Picture(Centred(scene, "Picture", stone, {0, 12}, {78, 78})).raycastTarget = false;
@@ -145,23 +162,18 @@ void EncyclopediaScene::Build(GameWorld& world) {
     }
 
     constexpr float kListTop = kShelfTop + kShelfHeight + 12;
-    engine::SceneObject& viewport = scene.CreateObject("Viewport", &body);
-    {
-        engine::RectTransform& rect = viewport.EnsureRect();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.pivot = {0.5f, 1};
-        rect.anchoredPosition = {0, -kListTop};
-        rect.sizeDelta = {-2 * 16.0f, -kListTop - 16};
-        viewport.AddComponent<engine::RectMask>();
-    }
+    // The rest of the body, the shared spacing in from its sides and bottom.
+    engine::SceneObject& viewport =
+        Anchored(scene, "Viewport", body, kStretchFromTop, {0, -kListTop},
+                 {-2 * style::kSpacing, -kListTop - style::kSpacing});
+    viewport.AddComponent<engine::RectMask>();
     engine::SceneObject& cells = TopStrip(scene, "Content", viewport, 0, 0, 0);
     auto& grid = cells.AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = {214, 236};
-    grid.spacing = {10, 12};
-    grid.padding = {13, 0, 8, 8}; // centres three columns in the list's width
+    grid.cellSize = kCellSize;
+    grid.spacing = kCellSpacing;
+    grid.padding = {kCellInset, 0, 8, 8};
     grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 3;
+    grid.constraintCount = kColumns;
 
     auto& scroll = body.AddComponent<engine::ScrollView>();
     scroll.content = &cells;
@@ -175,7 +187,7 @@ void EncyclopediaScene::Build(GameWorld& world) {
         kCellTemplate,
         [sounds](engine::Scene& s, engine::SceneObject* parent) -> engine::SceneObject& {
             engine::SceneObject& cell = s.CreateObject("Cell", parent);
-            cell.EnsureRect().sizeDelta = {214, 236};
+            cell.EnsureRect().sizeDelta = kCellSize;
             engine::Image& face = Fill(cell, style::kCell, style::kCornerRadius);
             engine::Image& picture = Picture(Centred(s, "Picture", cell, {0, 24}, {150, 150}));
             picture.raycastTarget = false;
@@ -212,30 +224,18 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
     engine::SceneObject& group = *world.sidePanels.encyclopediaGroup;
 
     // Over the list body's open place, drawn under the encyclopedia's top bar.
-    descriptionPanel = &scene.CreateObject("Description", &group);
+    descriptionPanel =
+        &Anchored(scene, "Description", group, kStretchFromTop,
+                  {0, game::ButtonsControl::kBodyOpenY}, {0, game::ButtonsControl::kBodyOpenY});
     descriptionPanel->SetSiblingIndex(world.sidePanels.encyclopediaList->SiblingIndex() + 1);
     engine::SceneObject& panel = *descriptionPanel;
-    {
-        engine::RectTransform& rect = panel.EnsureRect();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.pivot = {0.5f, 1};
-        rect.anchoredPosition = {0, game::ButtonsControl::kBodyOpenY};
-        rect.sizeDelta = {0, game::ButtonsControl::kBodyOpenY};
-    }
     Fill(panel, style::kPanel);
 
+    // Under the back button.
     constexpr float kPageTop = kContentTop + 84;
-    engine::SceneObject& viewport = scene.CreateObject("Viewport", &panel);
-    {
-        engine::RectTransform& rect = viewport.EnsureRect();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.pivot = {0.5f, 1};
-        rect.anchoredPosition = {0, -kPageTop};
-        rect.sizeDelta = {0, -kPageTop};
-        viewport.AddComponent<engine::RectMask>();
-    }
+    engine::SceneObject& viewport =
+        Anchored(scene, "Viewport", panel, kStretchFromTop, {0, -kPageTop}, {0, -kPageTop});
+    viewport.AddComponent<engine::RectMask>();
     engine::SceneObject& content = TopStrip(scene, "Content", viewport, 0, 0, 0);
     content.AddComponent<engine::LayoutElement>().preferredHeight =
         game::DescriptionPanelControl::kBaseContentHeight;
@@ -249,15 +249,10 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
 
     // Back to the list, above the page.
     {
-        engine::SceneObject& back = scene.CreateObject("Back", &panel);
-        engine::RectTransform& rect = back.EnsureRect();
-        rect.anchorMin = {0, 1};
-        rect.anchorMax = {0, 1};
-        rect.pivot = {0, 1};
-        rect.anchoredPosition = {kMargin, -kContentTop};
-        rect.sizeDelta = {200, 68};
+        engine::SceneObject& back =
+            Placed(scene, "Back", panel, {0, 1}, {kMargin, -kContentTop}, kBackSize, {0, 1});
         engine::Image& face = Fill(back, style::kPanelRaised, style::kCornerRadius);
-        Label(Centred(scene, "Label", back, {0, 0}, {200, 68}), "Back", style::kBodySize,
+        Label(Centred(scene, "Label", back, {0, 0}, kBackSize), "Back", style::kBodySize,
               style::kText, HorizontalAlignment::Center)
             .bold = true;
         engine::SceneObject* pageObject = &panel;
@@ -265,25 +260,32 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
         backButton = back.GetComponent<engine::Button>();
     }
 
-    // The page, top to bottom.
-    Fill(FromTop(scene, "PictureCard", content, 24, {600, 600}), style::kPanelRaised,
-         style::kCornerRadius)
+    // The page, top to bottom: the picture on its card (20 in), the name, the description.
+    constexpr float kPictureCardTop = 24;
+    constexpr float kPictureCardSize = 600;
+    Fill(FromTop(scene, "PictureCard", content, kPictureCardTop,
+                 {kPictureCardSize, kPictureCardSize}),
+         style::kPanelRaised, style::kCornerRadius)
         .raycastTarget = false;
-    page.encyclopediaMainDisplay = &Picture(FromTop(scene, "Picture", content, 44, {560, 560}));
+    page.encyclopediaMainDisplay =
+        &Picture(FromTop(scene, "Picture", content, kPictureCardTop + 20,
+                         {kPictureCardSize - 40, kPictureCardSize - 40}));
     page.encyclopediaMainDisplay->raycastTarget = false;
     {
-        engine::TextLabel& name = Label(TopStrip(scene, "Name", content, 650, 80, 40), "", 52,
-                                        style::kText, HorizontalAlignment::Center);
+        engine::TextLabel& name = Label(TopStrip(scene, "Name", content, 650, 80, kPageMargin), "",
+                                        kPageNameSize, style::kText, HorizontalAlignment::Center);
         name.bold = true;
         page.itemNameText = &name;
     }
     page.itemDescriptionText =
-        &Label(TopStrip(scene, "Description", content, 750, 480, 40), "", 28, style::kText,
-               HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+        &Label(TopStrip(scene, "Description", content, 750, 480, kPageMargin), "", kPageTextSize,
+               style::kText, HorizontalAlignment::Left, engine::VerticalAlignment::Top);
 
-    Heading(scene, content, "RecipeHeading", 1270, "Recipe");
+    constexpr float kRecipeTop = 1270;
+    Heading(scene, content, "RecipeHeading", kRecipeTop, "Recipe");
     {
-        engine::SceneObject& recipe = TopStrip(scene, "Recipe", content, 1350, 340, 40);
+        engine::SceneObject& recipe =
+            TopStrip(scene, "Recipe", content, kRecipeTop + kHeadingToCard, 340, kPageMargin);
         Fill(recipe, style::kPanelRaised, style::kCornerRadius).raycastTarget = false;
         page.merge1Display =
             Slot(scene, "Merge1", recipe, {-170, 30}, 200, page).GetComponent<engine::Image>();
@@ -297,31 +299,35 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
     // The properties stand on cards, one line of the card per property.
     auto propertyCard = [&](const std::string& name, float cardTop, float pitch,
                             const std::vector<std::string>& lines) -> engine::SceneObject& {
-        engine::SceneObject& card = TopStrip(scene, name, content, cardTop,
-                                             pitch * static_cast<float>(lines.size()) + 20, 40);
+        engine::SceneObject& card =
+            TopStrip(scene, name, content, cardTop,
+                     pitch * static_cast<float>(lines.size()) + 2 * kCardPadding, kPageMargin);
         Fill(card, style::kPanelRaised, style::kCornerRadius).raycastTarget = false;
         for (size_t i = 0; i < lines.size(); ++i)
-            Label(TopStrip(scene, lines[i], card, 10 + static_cast<float>(i) * pitch, pitch, 28),
-                  "", 28, style::kText, HorizontalAlignment::Left);
+            Label(TopStrip(scene, lines[i], card, kCardPadding + static_cast<float>(i) * pitch,
+                           pitch, 28),
+                  "", kPageTextSize, style::kText, HorizontalAlignment::Left);
         return card;
     };
-    Heading(scene, content, "ChemicalHeading", 1740, "Chemical properties");
-    page.chemicalProperties =
-        &propertyCard("ChemicalProperties", 1820, 110, {"Category", "Formula"});
-    Heading(scene, content, "PhysicalHeading", 2120, "Physical properties");
+    constexpr float kChemicalTop = 1740;
+    Heading(scene, content, "ChemicalHeading", kChemicalTop, "Chemical properties");
+    page.chemicalProperties = &propertyCard("ChemicalProperties", kChemicalTop + kHeadingToCard,
+                                            110, {"Category", "Formula"});
+    constexpr float kPhysicalTop = 2120;
+    Heading(scene, content, "PhysicalHeading", kPhysicalTop, "Physical properties");
     page.physicalProperties =
-        &propertyCard("PhysicalProperties", 2200, 122,
+        &propertyCard("PhysicalProperties", kPhysicalTop + kHeadingToCard, 122,
                       {"CrystalSystem", "CrystalHabit", "CrystalClass", "Colors", "Density",
                        "Diaphaneity", "MohsHardness", "Luster"});
 
     engine::TextLabel& copyright =
-        Label(TopStrip(scene, "Copyright", content, 3240, 120, 40), "", style::kSmallSize,
+        Label(TopStrip(scene, "Copyright", content, 3240, 120, kPageMargin), "", style::kSmallSize,
               style::kMutedText, HorizontalAlignment::Left);
     copyright.italic = true;
     page.copyrightText = &copyright;
 
     Heading(scene, content, "WhatMakesHeading", 3590, "What it makes");
-    Label(TopStrip(scene, "WhatMakesNote", content, 3660, 56, 40),
+    Label(TopStrip(scene, "WhatMakesNote", content, 3660, 56, kPageMargin),
           "The minerals this one is an ingredient of", style::kSmallSize, style::kMutedText,
           HorizontalAlignment::Left);
 
@@ -339,14 +345,16 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
             row.EnsureRect().sizeDelta = {0,
                                           game::DescriptionPanelControl::kRowHeight - kRowSpacing};
             Fill(row, style::kCell, style::kCornerRadius).raycastTarget = false;
-            // Children 0 to 2 are the product, the shown mineral and its partner.
-            Slot(s, "Product", row, {-230, 22}, 140, *pagePtr);
-            Slot(s, "Shown", row, {0, 22}, 140, *pagePtr);
-            Slot(s, "Partner", row, {230, 22}, 140, *pagePtr);
-            Label(Centred(s, "Equals", row, {-115, 22}, {60, 60}), "=", style::kTitleSize,
-                  style::kAccent, HorizontalAlignment::Center);
-            Label(Centred(s, "Plus", row, {115, 22}, {60, 60}), "+", style::kTitleSize,
-                  style::kAccent, HorizontalAlignment::Center);
+            // Children 0 to 2 are the product, the shown mineral and its partner; the signs
+            // stand halfway between them.
+            constexpr float kSlotSize = 140;
+            Slot(s, "Product", row, {-kRowSlotX, kRowSlotY}, kSlotSize, *pagePtr);
+            Slot(s, "Shown", row, {0, kRowSlotY}, kSlotSize, *pagePtr);
+            Slot(s, "Partner", row, {kRowSlotX, kRowSlotY}, kSlotSize, *pagePtr);
+            Label(Centred(s, "Equals", row, {-kRowSlotX / 2, kRowSlotY}, {60, 60}), "=",
+                  style::kTitleSize, style::kAccent, HorizontalAlignment::Center);
+            Label(Centred(s, "Plus", row, {kRowSlotX / 2, kRowSlotY}, {60, 60}), "+",
+                  style::kTitleSize, style::kAccent, HorizontalAlignment::Center);
             return row;
         });
     for (int i = 0; i < kAuthoredRows; ++i)
