@@ -43,6 +43,24 @@ constexpr float kInterstitialSeconds = 5;
 
 using engine::Vector2;
 
+// The notification dialog: a title bar over the body with the text and the two buttons.
+constexpr Vector2 kDialogSize{560, 360};
+constexpr float kDialogY = 40; // a little above the screen's centre
+constexpr float kTitleBarHeight = 100;
+constexpr float kBodyTop = kTitleBarHeight + 10; // the body starts 10 under the title bar
+constexpr Vector2 kDialogButtonSize{220, 80};
+constexpr float kDialogButtonX = 125; // either side of the centre, 30 apart
+
+// The advert card's frame, laid out from its top (heading, picture, title, fact) and its
+// bottom (countdown, close button); texts keep 30 from its sides.
+constexpr Vector2 kFrameSize{620, 1040};
+constexpr float kFrameTextWidth = kFrameSize.x - 60;
+constexpr float kCardPictureTop = 80;
+constexpr float kCardPictureSize = 260;
+constexpr float kCardTitleTop = kCardPictureTop + kCardPictureSize + 20;
+constexpr float kCardTitleHeight = 56;
+constexpr float kCardFactTop = kCardTitleTop + kCardTitleHeight + 20;
+
 engine::TextLabel& MakeLabel(engine::Scene& scene, const std::string& name,
                              engine::SceneObject& parent, Anchors anchors, Vector2 position,
                              Vector2 size, const std::string& text, float fontSize,
@@ -71,7 +89,7 @@ engine::AnimationStates& AddAppearing(engine::SceneObject& object, const std::st
     grow.name = state;
     grow.length = 0.2f;
     grow.property = engine::AnimatedProperty::Scale;
-    grow.keys = {{0, 0.85f}, {0.12f, 1.04f}, {0.2f, 1}};
+    grow.keys = {{0, 0.85f}, {0.12f, 1.04f}, {grow.length, 1}};
     states.states.push_back(std::move(grow));
     return states;
 }
@@ -93,7 +111,8 @@ CardFacts(const GameWorld& world, const content::AdvertisingSettings& settings) 
         if (!mineral.density.empty()) add("Density ", mineral.density + " g/cm<sup>3</sup>");
         add("", mineral.crystalSystem);
         std::string text = mineral.description;
-        if (!details.empty()) text += "\n\n<color=#9fb1c1>" + details + "</color>";
+        if (!details.empty())
+            text += "\n\n<color=" + HexColor(style::kMutedText) + ">" + details + "</color>";
         facts.push_back({mineral.displayName.empty() ? mineral.itemName : mineral.displayName,
                          std::move(text), mineral.displayUI, mineral.name});
     }
@@ -136,8 +155,8 @@ void HintsScene::BuildHintsPanel(GameWorld& world) {
     // On the panel's body, so the allowance is credited each time the panel opens.
     adsTimeControl = &panel->AddComponent<game::AdsTimeControl>();
 
-    engine::SceneObject& content =
-        Anchored(scene, "HintContent", *panel, kTop, {0, -150}, {620, 760});
+    engine::SceneObject& content = Anchored(scene, "HintContent", *panel, kTop,
+                                            {0, -SidePanelsScene::kBodyContentTop}, {620, 760});
     MakeLabel(scene, "Intro", content, kTop, {0, 0}, {580, 90},
               "Stuck? Watch a short video and the next mineral you can already make is yours.",
               style::kBodySize, style::kMutedText);
@@ -166,47 +185,52 @@ void HintsScene::BuildHintsPanel(GameWorld& world) {
 
 void HintsScene::BuildNotification(GameWorld& world) {
     engine::Scene& scene = world.GetScene();
-    notificationObject =
-        &Anchored(scene, "Notification", world.OverlayCanvas(), kCentre, {0, 40}, {560, 360});
+    notificationObject = &Anchored(scene, "Notification", world.OverlayCanvas(), kCentre,
+                                   {0, kDialogY}, kDialogSize);
     notification = &notificationObject->AddComponent<game::Notification>();
     AddAppearing(*notificationObject, game::Notification::kStartState);
 
     // Dims the game and takes the touches meant for it; a touch here lies outside the dialog.
+    // Centred on the screen, not on the dialog.
+    constexpr Vector2 kWholeScreen{style::kPastAnyScreen, style::kPastAnyScreen};
     engine::SceneObject& shade =
-        Anchored(scene, "Shade", *notificationObject, kCentre, {0, -40}, {4000, 4000});
+        Anchored(scene, "Shade", *notificationObject, kCentre, {0, -kDialogY}, kWholeScreen);
     Fill(shade, style::kShade);
-    shade.AddComponent<engine::BoxCollider2D>().size = {4000, 4000};
+    shade.AddComponent<engine::BoxCollider2D>().size = kWholeScreen;
 
-    engine::SceneObject& top =
-        Anchored(scene, "TopPanel", *notificationObject, kTopStretch, {0, 0}, {0, 100});
-    top.EnsureRect().pivot = {0.5f, 0.5f};
-    top.SetAnchoredPosition({0, -50});
+    // Its anchored Y is its centre's, half its height under the dialog's top.
+    engine::SceneObject& top = Anchored(scene, "TopPanel", *notificationObject, {{0, 1}, {1, 1}},
+                                        {0, -kTitleBarHeight / 2}, {0, kTitleBarHeight});
     Fill(top, style::kPanelRaised, style::kCornerRadius);
     top.SetTag(game::Tag::Notification);
-    top.AddComponent<engine::BoxCollider2D>().size = {560, 100};
+    top.AddComponent<engine::BoxCollider2D>().size = {kDialogSize.x, kTitleBarHeight};
     notification->topPanel = &top;
     notification->title = &MakeLabel(scene, "Title", top, kStretch, {}, {-40, 0}, "",
                                      style::kHeadingSize, style::kHighlight, true);
-    engine::SceneObject& accent = Anchored(scene, "Accent", top, kBottom, {0, 0}, {480, 4});
+    engine::SceneObject& accent =
+        Anchored(scene, "Accent", top, kBottom, {0, 0}, {480, style::kAccentLine});
     Fill(accent, style::kAccent).raycastTarget = false;
 
-    engine::SceneObject& down =
-        Anchored(scene, "DownPanel", *notificationObject, kStretch, {0, -55}, {0, -110});
+    // The dialog below the title bar.
+    engine::SceneObject& down = Anchored(scene, "DownPanel", *notificationObject, kStretch,
+                                         {0, -kBodyTop / 2}, {0, -kBodyTop});
     Fill(down, style::kPanel, style::kCornerRadius);
     down.SetTag(game::Tag::Notification);
-    down.AddComponent<engine::BoxCollider2D>().size = {560, 250};
+    down.AddComponent<engine::BoxCollider2D>().size = {kDialogSize.x, kDialogSize.y - kBodyTop};
     notification->downPanel = &down;
     notification->description =
         &Label(Anchored(scene, "Description", down, kTopStretch, {0, -35}, {-64, 420}), "",
                style::kBodySize, style::kText, engine::HorizontalAlignment::Center,
                engine::VerticalAlignment::Top);
 
-    notification->yesButtonText = &MakeButton(scene, "YesButton", down, kBottom, {-125, 24},
-                                              {220, 80}, "Yes", style::kAccent, style::kBackground);
+    notification->yesButtonText =
+        &MakeButton(scene, "YesButton", down, kBottom, {-kDialogButtonX, 24}, kDialogButtonSize,
+                    "Yes", style::kAccent, style::kBackground);
     notification->yesButton =
         notification->yesButtonText->Object().Parent()->GetComponent<engine::Button>();
-    notification->noButtonText = &MakeButton(scene, "NoButton", down, kBottom, {125, 24}, {220, 80},
-                                             "No", style::kPanelRaised, style::kText);
+    notification->noButtonText =
+        &MakeButton(scene, "NoButton", down, kBottom, {kDialogButtonX, 24}, kDialogButtonSize, "No",
+                    style::kPanelRaised, style::kText);
     notification->noButton =
         notification->noButtonText->Object().Parent()->GetComponent<engine::Button>();
     notification->noButton->AddAuthoredListener(
@@ -233,26 +257,29 @@ void HintsScene::BuildAdvert(GameWorld& world, const content::AdvertisingSetting
     advertCard = &Anchored(scene, "Card", host, kStretch, {}, {});
     Fill(*advertCard, style::kBackground);
     // Nothing under the card may be touched while it shows.
-    advertCard->AddComponent<engine::BoxCollider2D>().size = {4000, 4000};
+    advertCard->AddComponent<engine::BoxCollider2D>().size = {style::kPastAnyScreen,
+                                                              style::kPastAnyScreen};
     auto& card = advertCard->AddComponent<services::AdvertCard>();
     advertising->card = &card;
 
-    engine::SceneObject& frame =
-        Anchored(scene, "Frame", *advertCard, kCentre, {0, 0}, {620, 1040});
+    engine::SceneObject& frame = Anchored(scene, "Frame", *advertCard, kCentre, {0, 0}, kFrameSize);
     Fill(frame, style::kPanel, style::kCornerRadius);
     AddAppearing(frame, "show");
-    card.headingText = &MakeLabel(scene, "Heading", frame, kTop, {0, -28}, {560, 30}, "",
-                                  style::kSmallSize, style::kMutedText, true);
-    engine::SceneObject& picture = Anchored(scene, "Picture", frame, kTop, {0, -80}, {260, 260});
+    card.headingText = &MakeLabel(scene, "Heading", frame, kTop, {0, -28}, {kFrameTextWidth, 30},
+                                  "", style::kSmallSize, style::kMutedText, true);
+    engine::SceneObject& picture = Anchored(scene, "Picture", frame, kTop, {0, -kCardPictureTop},
+                                            {kCardPictureSize, kCardPictureSize});
     card.picture = &Picture(picture);
     card.picture->raycastTarget = false;
-    card.titleText = &MakeLabel(scene, "Title", frame, kTop, {0, -360}, {560, 56}, "",
-                                style::kTitleSize, style::kText, true);
-    card.factText =
-        &Label(Anchored(scene, "Fact", frame, kTop, {0, -436}, {540, 380}), "", style::kBodySize,
-               style::kText, engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
-    card.countdownText = &MakeLabel(scene, "Countdown", frame, kBottom, {0, 150}, {560, 40}, "",
-                                    style::kHeadingSize, style::kHighlight, true);
+    card.titleText =
+        &MakeLabel(scene, "Title", frame, kTop, {0, -kCardTitleTop},
+                   {kFrameTextWidth, kCardTitleHeight}, "", style::kTitleSize, style::kText, true);
+    card.factText = &Label(Anchored(scene, "Fact", frame, kTop, {0, -kCardFactTop}, {540, 380}), "",
+                           style::kBodySize, style::kText, engine::HorizontalAlignment::Center,
+                           engine::VerticalAlignment::Top);
+    card.countdownText =
+        &MakeLabel(scene, "Countdown", frame, kBottom, {0, 150}, {kFrameTextWidth, 40}, "",
+                   style::kHeadingSize, style::kHighlight, true);
     card.closeText = &MakeButton(scene, "CloseButton", frame, kBottom, {0, 32}, {400, 96}, "Close",
                                  style::kPanelRaised, style::kText);
     card.closeButton = card.closeText->Object().Parent()->GetComponent<engine::Button>();
