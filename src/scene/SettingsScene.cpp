@@ -40,20 +40,39 @@ namespace {
 
 using engine::Vector2;
 
-// One frame of the loading ring: eight dots, the lit one at `lit`, the two behind it fading.
+// The settings panel: rows of switches, then headed groups of buttons, 48 in from its sides.
+constexpr float kSwitchesTop = 164;
+constexpr float kRowHeight = 112;
+constexpr float kRowGap = 24;
+constexpr float kMargin = 48;
+constexpr float kHeadingMargin = 56; // the small headings and the note stand further in
+constexpr float kHeadingHeight = 56; // a heading's line, its text 8 down in it
+
+// The tutorial card's buttons, along its bottom.
+constexpr Vector2 kPageButtonSize{220, 88};
+constexpr float kPageButtonX = 150; // the Back and Next buttons' centres from the sides
+constexpr float kPageButtonY = 70;
+
+// The loading ring: dots round the opening screen's loading place, drawn 96 x 96.
+constexpr int kLoadingDots = 8;
+constexpr float kLoadingSize = 96;
+constexpr float kLoadingY = -260; // under the title, where the touch prompt later shows
+
+// One frame of the loading ring: the lit dot at `lit`, the two behind it fading.
 engine::SpriteRef LoadingFrame(int lit) {
     std::ostringstream svg;
     svg << "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='96' viewBox='0 0 96 96'>";
-    for (int i = 0; i < 8; ++i) {
-        const double angle = (i * 45.0 - 90.0) * 3.14159265358979 / 180.0;
-        const int behind = (lit - i + 8) % 8;
+    for (int i = 0; i < kLoadingDots; ++i) {
+        const double angle = (i * 360.0 / kLoadingDots - 90.0) * 3.14159265358979 / 180.0;
+        const int behind = (lit - i + kLoadingDots) % kLoadingDots;
         const double opacity = behind == 0 ? 1.0 : behind == 1 ? 0.6 : behind == 2 ? 0.35 : 0.15;
         svg << "<circle cx='" << 48 + 34 * std::cos(angle) << "' cy='" << 48 + 34 * std::sin(angle)
-            << "' r='8' fill='#3fc1c9' fill-opacity='" << opacity << "'/>";
+            << "' r='8' fill='" << HexColor(style::kAccent) << "' fill-opacity='" << opacity
+            << "'/>";
     }
     svg << "</svg>";
     return std::make_shared<const engine::Sprite>(
-        engine::Sprite{"loading:" + std::to_string(lit), {96, 96}, svg.str()});
+        engine::Sprite{"loading:" + std::to_string(lit), {kLoadingSize, kLoadingSize}, svg.str()});
 }
 
 const char* IconName(const engine::SpriteRef& sprite) {
@@ -110,9 +129,9 @@ void SettingsScene::BuildPanel(GameWorld& world) {
         {"Vibration", "Vibration", &settings.vibrationButton,
          &game::SettingsControl::VibrationButton},
     };
-    float top = 164;
+    float top = kSwitchesTop;
     for (const Switch& s : switches) {
-        engine::SceneObject& row = TopStrip(scene, s.name, content, top, 112, 48);
+        engine::SceneObject& row = TopStrip(scene, s.name, content, top, kRowHeight, kMargin);
         Fill(row, style::kPanelRaised, style::kCornerRadius);
         auto& button = row.AddComponent<engine::Button>();
         button.pressedTint = style::kPressedTint;
@@ -122,41 +141,40 @@ void SettingsScene::BuildPanel(GameWorld& world) {
 
         engine::SceneObject& icon = Placed(scene, "Icon", row, {0, 0.5f}, {76, 0}, {64, 64});
         Fill(icon, style::kAccent).raycastTarget = false;
-        engine::SceneObject& caption = scene.CreateObject("Caption", &row);
-        engine::RectTransform& rect = caption.EnsureRect();
-        rect.Stretch();
-        rect.anchoredPosition = {64, 0};
-        rect.sizeDelta = {-176, 0};
+        // Right of the icon.
+        engine::SceneObject& caption =
+            Anchored(scene, "Caption", row, kStretch, {64, 0}, {-176, 0});
         Label(caption, s.caption, style::kHeadingSize, style::kText);
         *s.slot = &row;
-        top += 136;
+        top += kRowHeight + kRowGap;
     }
 
-    Label(TopStrip(scene, "AboutHeading", content, top + 8, 40, 56), "About", style::kSmallSize,
-          style::kMutedText);
-    top += 56;
-    howToPlayButton = &TopStrip(scene, "HowToPlay", content, top, style::kButtonHeight, 48);
+    Label(TopStrip(scene, "AboutHeading", content, top + 8, 40, kHeadingMargin), "About",
+          style::kSmallSize, style::kMutedText);
+    top += kHeadingHeight;
+    howToPlayButton = &TopStrip(scene, "HowToPlay", content, top, style::kButtonHeight, kMargin);
     game::TutorialControl* tutorial = tutorialControl;
     CaptionButton(scene, *howToPlayButton, "How to play", style::kAccent)
         .AddAuthoredListener([tutorial] { tutorial->ShowAgain(); });
-    top += style::kButtonHeight + 24;
+    top += style::kButtonHeight + kRowGap;
     engine::SceneObject& credits =
-        TopStrip(scene, "Credits", content, top, style::kButtonHeight, 48);
+        TopStrip(scene, "Credits", content, top, style::kButtonHeight, kMargin);
     creditsButton = &credits;
     CaptionButton(scene, credits, "Credits", style::kAccent).AddAuthoredListener([&settings] {
         settings.ContactMeNotification();
     });
-    top += style::kButtonHeight + 24;
-    Label(TopStrip(scene, "ProgressHeading", content, top + 8, 40, 56), "Progress",
+    top += style::kButtonHeight + kRowGap;
+    Label(TopStrip(scene, "ProgressHeading", content, top + 8, 40, kHeadingMargin), "Progress",
           style::kSmallSize, style::kMutedText);
-    top += 56;
-    engine::SceneObject& reset = TopStrip(scene, "Reset", content, top, style::kButtonHeight, 48);
+    top += kHeadingHeight;
+    engine::SceneObject& reset =
+        TopStrip(scene, "Reset", content, top, style::kButtonHeight, kMargin);
     resetButton = &reset;
     CaptionButton(scene, reset, "Reset progress", style::kDanger).AddAuthoredListener([&settings] {
         settings.ResetNotification();
     });
-    top += style::kButtonHeight + 16;
-    engine::SceneObject& note = TopStrip(scene, "ResetNote", content, top, 64, 56);
+    top += style::kButtonHeight + style::kSpacing;
+    engine::SceneObject& note = TopStrip(scene, "ResetNote", content, top, 64, kHeadingMargin);
     Label(note, "Resetting forgets every mineral found and every gift opened.", style::kSmallSize,
           style::kMutedText, engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
 }
@@ -174,10 +192,10 @@ void SettingsScene::BuildTutorial(GameWorld& world) {
     constexpr float kTitleTop = kPictureTop + kPictureSize.y + 20;
     constexpr float kTextTop = kTitleTop + 72;
     constexpr float kTextHeight = 150; // four lines
-    // Below the text: the page number (140 from the bottom) and the buttons under it.
+    // Below the text: the page number and the buttons under it.
+    constexpr float kPageNumberY = 140;
     constexpr Vector2 kCardSize{620, kTextTop + kTextHeight + 170};
-    engine::SceneObject& card =
-        Placed(scene, "Card", *tutorialPanel, {0.5f, 0.5f}, {0, 0}, kCardSize);
+    engine::SceneObject& card = Centred(scene, "Card", *tutorialPanel, {0, 0}, kCardSize);
     Fill(card, style::kPanel, style::kCornerRadius);
     tutorialPages = &card.AddComponent<game::ButtonGroup>();
     tutorialControl = &card.AddComponent<game::TutorialControl>();
@@ -229,7 +247,7 @@ void SettingsScene::BuildTutorial(GameWorld& world) {
         page.SetActive(i == 0);
 
         engine::SceneObject& picture = FromTop(scene, "Picture", page, kPictureTop, kPictureSize);
-        engine::Image& image = Fill(picture, {1, 1, 1, 1}, 0, false);
+        engine::Image& image = Fill(picture, style::kUntinted, 0, false);
         image.sprite = content::TutorialPicture(pages[i].topic, palette);
         image.preserveAspect = true;
 
@@ -239,7 +257,7 @@ void SettingsScene::BuildTutorial(GameWorld& world) {
         Label(TopStrip(scene, "Text", page, kTextTop, kTextHeight, 48), pages[i].text,
               style::kBodySize, style::kMutedText, engine::HorizontalAlignment::Center,
               engine::VerticalAlignment::Top);
-        Label(Placed(scene, "PageNumber", page, {0.5f, 0}, {0, 140}, {200, 32}),
+        Label(Placed(scene, "PageNumber", page, {0.5f, 0}, {0, kPageNumberY}, {200, 32}),
               std::to_string(i + 1) + " / " + std::to_string(count), style::kSmallSize,
               style::kMutedText, engine::HorizontalAlignment::Center);
 
@@ -250,12 +268,15 @@ void SettingsScene::BuildTutorial(GameWorld& world) {
                           style::kPanelRaised, style::kMutedText)
                 .AddAuthoredListener([control] { control->End(); });
         if (!first)
-            CaptionButton(scene, Placed(scene, "Back", page, {0, 0}, {150, 70}, {220, 88}), "Back",
-                          style::kPanelRaised)
+            CaptionButton(
+                scene,
+                Placed(scene, "Back", page, {0, 0}, {kPageButtonX, kPageButtonY}, kPageButtonSize),
+                "Back", style::kPanelRaised)
                 .AddAuthoredListener([control] { control->PreviousPage(); });
+        // Alone on the first page, it stands in the middle.
         engine::SceneObject& next =
             Placed(scene, last ? "Finish" : "Next", page, {first ? 0.5f : 1, 0},
-                   {first ? 0.0f : -150.0f, 70}, {220, 88});
+                   {first ? 0.0f : -kPageButtonX, kPageButtonY}, kPageButtonSize);
         engine::Button& nextButton =
             CaptionButton(scene, next, last ? "Let's play" : "Next", style::kAccent);
         if (last)
@@ -272,17 +293,18 @@ void SettingsScene::BuildOpeningScreen(GameWorld& world) {
     Fill(*openingScreen, style::kBackground); // covers the game and takes its presses
     // ... and the touch input's too: nothing under it takes a touch until it is gone.
     openingScreen->SetTag(game::Tag::UIPanelAndButtons);
-    openingScreen->AddComponent<engine::BoxCollider2D>().size = {4000, 4000};
+    openingScreen->AddComponent<engine::BoxCollider2D>().size = {style::kPastAnyScreen,
+                                                                 style::kPastAnyScreen};
 
     engine::SceneObject& opening = Stretched(scene, "Opening", *openingScreen);
     openingManager = &opening.AddComponent<game::OpeningManager>();
     game::OpeningManager& manager = *openingManager;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kLoadingDots; ++i)
         manager.loadingList.push_back(LoadingFrame(i));
     manager.timeCount = 0.1f;
 
-    engine::SceneObject& crystal =
-        Placed(scene, "Crystal", opening, {0.5f, 0.5f}, {0, 180}, {260, 260});
+    // Round the screen's centre: the crystal, the title and subtitle, the loading ring.
+    engine::SceneObject& crystal = Centred(scene, "Crystal", opening, {0, 180}, {260, 260});
     engine::Image& crystalImage = Fill(crystal, style::kText);
     crystalImage.preserveAspect = true;
     crystalImage.raycastTarget = false;
@@ -291,23 +313,24 @@ void SettingsScene::BuildOpeningScreen(GameWorld& world) {
     else
         crystalImage.color = style::kBackground;
 
-    engine::SceneObject& title = Placed(scene, "Title", opening, {0.5f, 0.5f}, {0, -10}, {600, 90});
-    Label(title, "Druse", 72, style::kText, engine::HorizontalAlignment::Center).bold = true;
-    engine::SceneObject& subtitle =
-        Placed(scene, "Subtitle", opening, {0.5f, 0.5f}, {0, -80}, {600, 40});
+    constexpr float kGameTitleSize = 72;
+    engine::SceneObject& title = Centred(scene, "Title", opening, {0, -10}, {600, 90});
+    Label(title, "Druse", kGameTitleSize, style::kText, engine::HorizontalAlignment::Center).bold =
+        true;
+    engine::SceneObject& subtitle = Centred(scene, "Subtitle", opening, {0, -80}, {600, 40});
     Label(subtitle, "A puzzle game about minerals", style::kBodySize, style::kMutedText,
           engine::HorizontalAlignment::Center);
 
     manager.imagesParent = &opening;
     engine::SceneObject& loading =
-        Placed(scene, "Loading", opening, {0.5f, 0.5f}, {0, -260}, {96, 96});
+        Centred(scene, "Loading", opening, {0, kLoadingY}, {kLoadingSize, kLoadingSize});
     manager.loadingImage = &Fill(loading, style::kText);
     manager.loadingImage->sprite = manager.loadingList.front();
     manager.loadingImage->raycastTarget = false;
 
     // Shown by the opening animation once loading is over.
     engine::SceneObject& prompt =
-        Placed(scene, "TouchToStart", opening, {0.5f, 0.5f}, {0, -260}, {600, 48});
+        Centred(scene, "TouchToStart", opening, {0, kLoadingY}, {600, 48});
     Label(prompt, "Touch to start", style::kHeadingSize, style::kAccent,
           engine::HorizontalAlignment::Center);
     prompt.AddComponent<engine::FadeGroup>().alpha = 0;
