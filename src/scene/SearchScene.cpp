@@ -25,7 +25,11 @@ using namespace authoring;
 
 namespace {
 
+// A field: the glyph's place at its left, 12 in, then its text, kTextGap from the glyph's
+// place and from the field's right end.
 constexpr float kIconSize = 40;
+constexpr float kTextGap = 16;
+constexpr float kSearchButtonSize = 60;
 // The field waits above its strip (clipped away) and slides down into it.
 constexpr float kHiddenY = 120;
 
@@ -45,6 +49,7 @@ game::SableInputField& MakeField(GameWorld& world, const std::string& name,
     engine::SceneObject& object = Stretched(scene, name, parent);
     Fill(object, style::kCell, style::kCornerRadius);
 
+    // The glyph a little smaller than its place.
     engine::SceneObject& icon = Placed(scene, "Icon", object, {0, 0.5f}, {12 + kIconSize / 2, 0},
                                        {kIconSize * 0.7f, kIconSize * 0.7f});
     auto& iconImage = icon.AddComponent<engine::Image>();
@@ -56,10 +61,9 @@ game::SableInputField& MakeField(GameWorld& world, const std::string& name,
     // Between the glyph and the field's right end; a mask clips only what lies under it, so
     // the text is a child of its area and a long one never runs over the glyph or the edge.
     auto textArea = [&](const std::string& areaName) -> engine::SceneObject& {
-        engine::SceneObject& area = Stretched(scene, areaName, object);
-        engine::RectTransform& rect = area.Rect();
-        rect.anchoredPosition = {(kIconSize + 16) / 2, 0};
-        rect.sizeDelta = {-(kIconSize + 16) - 16, 0};
+        engine::SceneObject& area =
+            Anchored(scene, areaName, object, kStretch, {(kIconSize + kTextGap) / 2, 0},
+                     {-(kIconSize + kTextGap) - kTextGap, 0});
         area.AddComponent<engine::RectMask>();
         return Stretched(scene, "Label", area);
     };
@@ -83,8 +87,9 @@ game::SableInputField& MakeField(GameWorld& world, const std::string& name,
 engine::SceneObject& MakeSearchButton(GameWorld& world, const std::string& name,
                                       engine::SceneObject& header) {
     engine::Scene& scene = world.GetScene();
-    engine::SceneObject& object = Placed(scene, name, header, {1, 0.5f}, {-40, 0}, {60, 60});
-    Fill(object, style::kAccent, 30);
+    engine::SceneObject& object =
+        Placed(scene, name, header, {1, 0.5f}, {-40, 0}, {kSearchButtonSize, kSearchButtonSize});
+    Fill(object, style::kAccent, kSearchButtonSize / 2);
     Pressable(object);
 
     engine::SceneObject& glyph = scene.CreateObject("Icon", &object);
@@ -110,11 +115,10 @@ engine::SceneObject& MakeSearchButton(GameWorld& world, const std::string& name,
 }
 
 // The strip the field slides through: the header's full height, so the open field covers the
-// round search button (60 tall) whole; it clips the field outside it.
+// round search button (kSearchButtonSize tall) whole; it clips the field outside it.
 engine::SceneObject& MakeSlot(engine::Scene& scene, const std::string& name,
                               engine::SceneObject& header) {
-    engine::SceneObject& slot = Stretched(scene, name, header);
-    slot.Rect().sizeDelta = {-8, 0};
+    engine::SceneObject& slot = Anchored(scene, name, header, kStretch, {0, 0}, {-8, 0});
     slot.AddComponent<engine::RectMask>();
     return slot;
 }
