@@ -43,6 +43,17 @@ constexpr float kInterstitialSeconds = 5;
 
 using engine::Vector2;
 
+// The hints panel's content, from its top: the intro, the allowance card (its caption, the
+// amount, the time and its caption), the hint button and the footnote.
+constexpr Vector2 kHintContentSize{620, 760};
+constexpr float kAllowanceTop = 120;
+constexpr Vector2 kAllowanceSize{560, 260};
+constexpr float kAllowanceTextWidth = kAllowanceSize.x - 40;
+constexpr float kAmountSize = 64; // the allowance's figure, the panel's largest type
+constexpr float kHintButtonTop = kAllowanceTop + kAllowanceSize.y + 40;
+constexpr Vector2 kHintButtonSize{460, 112};
+constexpr float kFootnoteTop = kHintButtonTop + kHintButtonSize.y + 28;
+
 // The notification dialog: a title bar over the body with the text and the two buttons.
 constexpr Vector2 kDialogSize{560, 360};
 constexpr float kDialogY = 40; // a little above the screen's centre
@@ -155,30 +166,33 @@ void HintsScene::BuildHintsPanel(GameWorld& world) {
     // On the panel's body, so the allowance is credited each time the panel opens.
     adsTimeControl = &panel->AddComponent<game::AdsTimeControl>();
 
-    engine::SceneObject& content = Anchored(scene, "HintContent", *panel, kTop,
-                                            {0, -SidePanelsScene::kBodyContentTop}, {620, 760});
-    MakeLabel(scene, "Intro", content, kTop, {0, 0}, {580, 90},
+    engine::SceneObject& content =
+        Anchored(scene, "HintContent", *panel, kTop, {0, -SidePanelsScene::kBodyContentTop},
+                 kHintContentSize);
+    MakeLabel(scene, "Intro", content, kTop, {0, 0}, {kHintContentSize.x - 40, 90},
               "Stuck? Watch a short video and the next mineral you can already make is yours.",
               style::kBodySize, style::kMutedText);
 
     engine::SceneObject& allowance =
-        Anchored(scene, "Allowance", content, kTop, {0, -120}, {560, 260});
+        Anchored(scene, "Allowance", content, kTop, {0, -kAllowanceTop}, kAllowanceSize);
     Fill(allowance, style::kPanelRaised, style::kCornerRadius);
-    MakeLabel(scene, "Caption", allowance, kTop, {0, -22}, {520, 30}, "VIDEOS AVAILABLE",
-              style::kSmallSize, style::kMutedText, true);
-    adsTimeControl->amountText = &MakeLabel(scene, "AmountText", allowance, kTop, {0, -58},
-                                            {520, 80}, "5/5", 64, style::kHighlight, true);
-    adsTimeControl->timeText = &MakeLabel(scene, "TimeText", allowance, kTop, {0, -156}, {520, 36},
-                                          "TIME: 03:00:00", style::kHeadingSize, style::kText);
-    MakeLabel(scene, "TimeCaption", allowance, kTop, {0, -200}, {520, 30}, "until the next video",
-              style::kSmallSize, style::kMutedText);
+    MakeLabel(scene, "Caption", allowance, kTop, {0, -22}, {kAllowanceTextWidth, 30},
+              "VIDEOS AVAILABLE", style::kSmallSize, style::kMutedText, true);
+    adsTimeControl->amountText =
+        &MakeLabel(scene, "AmountText", allowance, kTop, {0, -58}, {kAllowanceTextWidth, 80}, "5/5",
+                   kAmountSize, style::kHighlight, true);
+    adsTimeControl->timeText =
+        &MakeLabel(scene, "TimeText", allowance, kTop, {0, -156}, {kAllowanceTextWidth, 36},
+                   "TIME: 03:00:00", style::kHeadingSize, style::kText);
+    MakeLabel(scene, "TimeCaption", allowance, kTop, {0, -200}, {kAllowanceTextWidth, 30},
+              "until the next video", style::kSmallSize, style::kMutedText);
 
     engine::TextLabel& hintLabel =
-        MakeButton(scene, "HintButton", content, kTop, {0, -420}, {460, 112}, "GET A HINT",
-                   style::kHighlight, style::kBackground);
+        MakeButton(scene, "HintButton", content, kTop, {0, -kHintButtonTop}, kHintButtonSize,
+                   "GET A HINT", style::kHighlight, style::kBackground);
     hintButton = hintLabel.Object().Parent();
 
-    MakeLabel(scene, "Footnote", content, kTop, {0, -560}, {560, 90},
+    MakeLabel(scene, "Footnote", content, kTop, {0, -kFootnoteTop}, {kAllowanceSize.x, 90},
               "Each hint costs one video. A video comes back every three hours, up to five.",
               style::kSmallSize, style::kMutedText);
 }
@@ -218,6 +232,7 @@ void HintsScene::BuildNotification(GameWorld& world) {
     down.SetTag(game::Tag::Notification);
     down.AddComponent<engine::BoxCollider2D>().size = {kDialogSize.x, kDialogSize.y - kBodyTop};
     notification->downPanel = &down;
+    // At the anchored Y the hint messages give it; each caller sets its own.
     notification->description =
         &Label(Anchored(scene, "Description", down, kTopStretch, {0, -35}, {-64, 420}), "",
                style::kBodySize, style::kText, engine::HorizontalAlignment::Center,
