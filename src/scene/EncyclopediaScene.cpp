@@ -147,8 +147,10 @@ void EncyclopediaScene::Build(GameWorld& world) {
             Centred(scene, "Caption", stone, {0, -44}, {kStoneSize.x, 26});
         Label(caption, item->displayName, style::kCaptionSize, style::kMutedText,
               HorizontalAlignment::Center);
-        Picture(Centred(scene, "Picture", stone, {0, 12}, {78, 78})).raycastTarget = false;
-        auto& lock = Picture(Centred(scene, "Lock", stone, {0, 12}, {70, 70}));
+        // The picture above the caption, and its lock over it until the stone is found.
+        constexpr Vector2 kStoneFace{0, 12};
+        Picture(Centred(scene, "Picture", stone, kStoneFace, {78, 78})).raycastTarget = false;
+        auto& lock = Picture(Centred(scene, "Lock", stone, kStoneFace, {70, 70}));
         lock.sprite = content::LockPicture();
         lock.raycastTarget = false;
         Pressable(stone, &face);
@@ -348,12 +350,13 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
             // Children 0 to 2 are the product, the shown mineral and its partner; the signs
             // stand halfway between them.
             constexpr float kSlotSize = 140;
+            constexpr Vector2 kSignSize{60, 60};
             Slot(s, "Product", row, {-kRowSlotX, kRowSlotY}, kSlotSize, *pagePtr);
             Slot(s, "Shown", row, {0, kRowSlotY}, kSlotSize, *pagePtr);
             Slot(s, "Partner", row, {kRowSlotX, kRowSlotY}, kSlotSize, *pagePtr);
-            Label(Centred(s, "Equals", row, {-kRowSlotX / 2, kRowSlotY}, {60, 60}), "=",
+            Label(Centred(s, "Equals", row, {-kRowSlotX / 2, kRowSlotY}, kSignSize), "=",
                   style::kTitleSize, style::kAccent, HorizontalAlignment::Center);
-            Label(Centred(s, "Plus", row, {kRowSlotX / 2, kRowSlotY}, {60, 60}), "+",
+            Label(Centred(s, "Plus", row, {kRowSlotX / 2, kRowSlotY}, kSignSize), "+",
                   style::kTitleSize, style::kAccent, HorizontalAlignment::Center);
             return row;
         });
