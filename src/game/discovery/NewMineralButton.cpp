@@ -1,5 +1,6 @@
 #include "game/discovery/NewMineralButton.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/encyclopedia/DescriptionPanelControl.h"
@@ -10,34 +11,36 @@
 
 namespace game {
 
+void NewMineralButton::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("Button on its object", Object().GetComponent<engine::Button>())
+        .Need("descriptionPanel", descriptionPanel)
+        .Need("sFXManager", sFXManager)
+        .Need("buttonsControl", buttonsControl)
+        .Need("colliderButton", colliderButton)
+        .Need("userInterface", userInterface)
+        .Need("gameButtonsTransform", gameButtonsTransform)
+        .Need("interstitialAdsControl", interstitialAdsControl);
+}
+
 void NewMineralButton::OnStart() { discoverPanel = Object().Parent(); }
 
 void NewMineralButton::OnActivate() {
-    if (colliderButton) colliderButton->SetActive(true);
+    colliderButton->SetActive(true);
     auto* button = Object().GetComponent<engine::Button>();
-    if (!button) return;
     button->RemoveAllListeners();
     button->AddListener([this] { Control(); });
-    button->AddListener([this] {
-        if (sFXManager) sFXManager->ButtonSound();
-    });
+    button->AddListener([this] { sFXManager->ButtonSound(); });
 }
 
 void NewMineralButton::Control() {
-    if (gameButtonsTransform)
-        for (engine::SceneObject* child : gameButtonsTransform->Children())
-            if (auto* button = child->GetComponent<engine::Button>()) button->interactable = true;
-    if (interstitialAdsControl) interstitialAdsControl->ShowInterstitialAds();
-    if (buttonsControl) {
-        buttonsControl->OpenEncyclopedia(0);
-        if (buttonsControl->encyclopediaList) buttonsControl->encyclopediaList->SetActive(false);
-    }
-    if (descriptionPanel) {
-        if (auto* page = descriptionPanel->GetComponent<DescriptionPanelControl>())
-            page->item = item;
-        descriptionPanel->SetActive(true);
-    }
-    if (discoverPanel) {
+    for (engine::SceneObject* child : gameButtonsTransform->Children())
+        if (auto* button = child->GetComponent<engine::Button>()) button->interactable = true;
+    interstitialAdsControl->ShowInterstitialAds();
+    buttonsControl->OpenEncyclopedia(0);
+    if (buttonsControl->encyclopediaList) buttonsControl->encyclopediaList->SetActive(false);
+    if (auto* page = descriptionPanel->GetComponent<DescriptionPanelControl>()) page->item = item;
+    descriptionPanel->SetActive(true);
+    if (discoverPanel) { // its parent, found at its start
         // The panel may still be growing or shrinking: its tween would undo the scale of 0
         // (the next discovery would not grow from nothing) or close it a second time.
         GetScene().tweens.Kill(*discoverPanel);
@@ -45,8 +48,8 @@ void NewMineralButton::Control() {
         discoverPanel->SetActive(false);
         GetScene().Events().Emit("panel", {{"panel", "discovery"}, {"state", "closed"}});
     }
-    if (colliderButton) colliderButton->SetActive(false);
-    if (userInterface) userInterface->playerControls = true;
+    colliderButton->SetActive(false);
+    userInterface->playerControls = true;
 }
 
 } // namespace game

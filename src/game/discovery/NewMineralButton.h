@@ -31,7 +31,9 @@ public:
     void Control();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
+
     void OnActivate() override;
 };
 

@@ -1,5 +1,6 @@
 #include "game/lists/ElementPanelController.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -8,14 +9,21 @@
 
 namespace game {
 
+void ElementPanelController::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("panelCollider", panelCollider)
+        .Need("elementPanelTopPart", elementPanelTopPart)
+        .Need("elementPanelBottomPart", elementPanelBottomPart)
+        .Need("interstitialAdsControl", interstitialAdsControl);
+}
+
 engine::SceneObject* ElementPanelController::Slot(int index) const {
     // Three slots in the upper row, two in the lower one.
-    if (index < 3) return elementPanelTopPart ? elementPanelTopPart->Child(index) : nullptr;
-    return elementPanelBottomPart ? elementPanelBottomPart->Child(index - 3) : nullptr;
+    if (index < 3) return elementPanelTopPart->Child(index);
+    return elementPanelBottomPart->Child(index - 3);
 }
 
 void ElementPanelController::OnActivate() {
-    if (panelCollider) panelCollider->SetActive(true);
+    panelCollider->SetActive(true);
     for (int k = 0; k < 5; ++k) {
         engine::SceneObject* slot = Slot(k);
         const Item* element = newElementsList[static_cast<size_t>(k)];
@@ -42,8 +50,9 @@ void ElementPanelController::StartClosing() {
 }
 
 void ElementPanelController::Close() {
-    if (interstitialAdsControl) interstitialAdsControl->ShowInterstitialAds();
-    if (panelCollider) panelCollider->SetActive(false);
+    interstitialAdsControl->ShowInterstitialAds();
+    panelCollider->SetActive(false);
+
     Object().SetActive(false);
 }
 

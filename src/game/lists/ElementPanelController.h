@@ -34,7 +34,9 @@ public:
     void Open();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnActivate() override;
+
     void OnFrame() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "game/lists/LeavingNote.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TextLabel.h"
@@ -28,11 +29,15 @@ std::string LeavingNote::Text(const std::vector<const Item*>& elements,
            list + ".";
 }
 
+void LeavingNote::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("label", label).NeedEach("coveringObjects", coveringObjects);
+}
+
 void LeavingNote::Show(const std::vector<const Item*>& elements,
                        const std::vector<const Item*>& minerals) {
     const std::string text = Text(elements, minerals);
     if (text.empty()) return;
-    if (label) label->text = text;
+    label->text = text;
     timeLeft = showTime;
     Object().SetActive(true);
 }
@@ -40,7 +45,8 @@ void LeavingNote::Show(const std::vector<const Item*>& elements,
 void LeavingNote::OnFrame() {
     const bool covered =
         std::any_of(coveringObjects.begin(), coveringObjects.end(),
-                    [](const engine::SceneObject* o) { return o && o->ActiveInHierarchy(); });
+                    [](const engine::SceneObject* o) { return o->ActiveInHierarchy(); });
+
     if (covered) return;
     timeLeft -= GetScene().time.frameTime;
     if (timeLeft <= 0) Object().SetActive(false);

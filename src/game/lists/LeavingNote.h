@@ -31,6 +31,7 @@ public:
                             const std::vector<const Item*>& minerals);
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnFrame() override;
 };
 

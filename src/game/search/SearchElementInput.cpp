@@ -1,9 +1,16 @@
 #include "game/search/SearchElementInput.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "game/lists/ElementListControl.h"
 #include "game/lists/ElementScrollRect.h"
 
 namespace game {
+
+void SearchElementInput::RequireLinks(engine::RequiredLinks& links) const {
+    ListSearchInput::RequireLinks(links);
+    links.Need("elementListControl", elementListControl)
+        .Need("elementScrollRect", elementScrollRect);
+}
 
 const std::vector<const Item*>& SearchElementInput::ShortedList() const {
     return elementListControl->shortedList;

@@ -20,7 +20,9 @@ public:
     ElementScrollRect* elementScrollRect = nullptr;
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     const std::vector<const Item*>& ShortedList() const override;
+
     void Show(const std::vector<const Item*>& items) override;
 };
 

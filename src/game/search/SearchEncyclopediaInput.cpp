@@ -1,5 +1,6 @@
 #include "game/search/SearchEncyclopediaInput.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
 #include "game/encyclopedia/EncyclopediaStorage.h"
@@ -8,7 +9,14 @@
 
 namespace game {
 
+void SearchEncyclopediaInput::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("input", input)
+        .Need("encyclopediaScrollRect", encyclopediaScrollRect)
+        .Need("encyclopediaStorage", encyclopediaStorage);
+}
+
 void SearchEncyclopediaInput::OnStart() {
+
     listOfMove.clear();
     started_ = true;
 }

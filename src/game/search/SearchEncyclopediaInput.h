@@ -24,6 +24,7 @@ public:
     void OnEdit();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
 
 private:

@@ -1,9 +1,16 @@
 #include "game/search/SearchMineralInput.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "game/lists/MineralListControl.h"
 #include "game/lists/MineralScrollRect.h"
 
 namespace game {
+
+void SearchMineralInput::RequireLinks(engine::RequiredLinks& links) const {
+    ListSearchInput::RequireLinks(links);
+    links.Need("mineralListControl", mineralListControl)
+        .Need("mineralScrollRect", mineralScrollRect);
+}
 
 const std::vector<const Item*>& SearchMineralInput::ShortedList() const {
     return mineralListControl->shortedList;
