@@ -1,5 +1,6 @@
 #include "game/discovery/DiscoveryPanelController.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -25,14 +26,24 @@
 
 namespace game {
 
+void DiscoveryPanelController::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("panelCollider", panelCollider)
+        .Need("itemNameText", itemNameText)
+        .Need("discoveredDescriptionText", discoveredDescriptionText)
+        .Need("userInterface", userInterface)
+        .Need("gameButtonsTransform", gameButtonsTransform)
+        .Need("achievements", achievements)
+        .Need("unlockedMineralList", unlockedMineralList);
+}
+
 void DiscoveryPanelController::OnActivate() {
     assert(item && "the discovery panel is shown without its mineral");
-    if (panelCollider) panelCollider->SetActive(true);
+    panelCollider->SetActive(true);
 
     if (engine::SceneObject* picture = Object().Child(0))
         if (auto* image = picture->GetComponent<engine::Image>()) image->sprite = item->displayUI;
-    if (itemNameText) itemNameText->text = item->itemName;
-    if (discoveredDescriptionText) discoveredDescriptionText->text = item->discoveredDescription;
+    itemNameText->text = item->itemName;
+    discoveredDescriptionText->text = item->discoveredDescription;
 
     isOpening = true;
     GetScene().tweens.Scale(Object(), {1, 1, 1}, panelOpenTime).OnComplete([this] {
@@ -66,14 +77,12 @@ void DiscoveryPanelController::StartClosing() {
 }
 
 void DiscoveryPanelController::Close() {
-    if (gameButtonsTransform)
-        for (engine::SceneObject* child : gameButtonsTransform->Children())
-            if (auto* button = child->GetComponent<engine::Button>()) button->interactable = true;
+    for (engine::SceneObject* child : gameButtonsTransform->Children())
+        if (auto* button = child->GetComponent<engine::Button>()) button->interactable = true;
     if (interstitialAdsControl) interstitialAdsControl->ShowInterstitialAds();
-    if (userInterface) userInterface->playerControls = true;
+    userInterface->playerControls = true;
     // An open side panel still needs the shared collider, or touches reach the game under it.
-    if (panelCollider && !(buttonsControl && buttonsControl->NeedsPanelCollider()))
-        panelCollider->SetActive(false);
+    if (!(buttonsControl && buttonsControl->NeedsPanelCollider())) panelCollider->SetActive(false);
     Object().SetActive(false);
     isOpening = false;
     GetScene().Events().Emit("panel", {{"panel", "discovery"}, {"state", "closed"}});
@@ -90,8 +99,7 @@ void DiscoveryPanelController::AchivementCheck() {
     std::array<size_t, 9> lengths{};
     for (size_t c = 0; c < categories.size(); ++c)
         lengths[c] = categories[c]->size();
-    const std::vector<const Item*> discovered =
-        unlockedMineralList ? unlockedMineralList->listSO : std::vector<const Item*>{};
+    const std::vector<const Item*> discovered = unlockedMineralList->listSO;
     for (const Item* mineral : discovered) {
         for (size_t c = 0; c < categories.size(); ++c) {
             std::vector<const Item*>& list = *categories[c];
@@ -103,7 +111,6 @@ void DiscoveryPanelController::AchivementCheck() {
         }
     }
 
-    if (!achievements) return;
     switch (discovered.size()) {
     case 5: achievements->UnlockAchievement(1); break;
     case 25: achievements->UnlockAchievement(2); break;
@@ -123,7 +130,8 @@ void DiscoveryPanelController::ElementListShort() {
 }
 
 void DiscoveryPanelController::TellWhatLeaves() {
-    if (!mineralDataBase || !unlockedMineralList) return;
+    if (!mineralDataBase) return;
+
     const std::vector<const Item*>& discovered = unlockedMineralList->listSO;
     std::vector<const Item*> products;
     lists::AddProductsOf(item, *mineralDataBase, products);

@@ -80,6 +80,7 @@ public:
     void Open();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnActivate() override;
     void OnFrame() override;
 };

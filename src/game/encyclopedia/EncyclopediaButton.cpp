@@ -1,5 +1,6 @@
 #include "game/encyclopedia/EncyclopediaButton.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,22 +12,26 @@
 
 namespace game {
 
+void EncyclopediaButton::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("Button on its object", Object().GetComponent<engine::Button>())
+        .Need("unlockedItemList", unlockedItemList)
+        .Need("descriptionPanel", descriptionPanel)
+        .Need("sFXManager", sFXManager);
+}
+
 void EncyclopediaButton::OnStart() {
-    if (auto* button = Object().GetComponent<engine::Button>()) {
-        button->AddListener([this] { OpenDescriptionPanel(); });
-        button->AddListener([this] {
-            if (sFXManager) sFXManager->ButtonSound();
-        });
-    }
+    auto* button = Object().GetComponent<engine::Button>();
+    button->AddListener([this] { OpenDescriptionPanel(); });
+    button->AddListener([this] { sFXManager->ButtonSound(); });
     ApplyDiscoveredState();
 }
 
 void EncyclopediaButton::OnActivate() { ApplyDiscoveredState(); }
 
 void EncyclopediaButton::ApplyDiscoveredState() {
-    const auto& list = unlockedItemList ? unlockedItemList->listSO : std::vector<const Item*>{};
+    const auto& list = unlockedItemList->listSO;
     const bool discovered = item && std::find(list.begin(), list.end(), item) != list.end();
-    if (auto* button = Object().GetComponent<engine::Button>()) button->SetEnabled(discovered);
+    Object().GetComponent<engine::Button>()->SetEnabled(discovered);
     engine::SceneObject* picture = Object().Child(1);
     engine::SceneObject* lock = Object().Child(2);
     if (picture) {
@@ -39,7 +44,6 @@ void EncyclopediaButton::ApplyDiscoveredState() {
 }
 
 void EncyclopediaButton::OpenDescriptionPanel() {
-    if (!descriptionPanel) return;
     descriptionPanel->item = item;
     descriptionPanel->Object().SetActive(true);
 }

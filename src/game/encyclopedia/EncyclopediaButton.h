@@ -21,6 +21,7 @@ public:
     void OpenDescriptionPanel();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
     void OnActivate() override;
 
