@@ -46,6 +46,20 @@ SDL_FPoint Rotate(SDL_FPoint point, SDL_FPoint centre, float degrees) {
     return {centre.x + dx * c + dy * s, centre.y - dx * s + dy * c};
 }
 
+// Draws in `mode` while it lives, then blends again.
+class BlendFor {
+public:
+    BlendFor(SDL_Renderer* renderer, SDL_BlendMode mode) : renderer_(renderer) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    ~BlendFor() { SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND); }
+    BlendFor(const BlendFor&) = delete;
+    BlendFor& operator=(const BlendFor&) = delete;
+
+private:
+    SDL_Renderer* renderer_;
+};
+
 void SetTint(SDL_Texture* texture, const engine::Color& color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -174,6 +188,9 @@ void SdlRenderer::DrawFill(const engine::DrawItem& item, const engine::Camera& c
     if (rect.w <= 0 || rect.h <= 0 || color.a == 0 || Outside(rect, item.rotation)) return;
     const float radius =
         std::min(std::max(0.0f, item.cornerRadius) * camera.Scale(), std::min(rect.w, rect.h) / 2);
+    // An opaque fill covers what lies under it: written straight, it gives the very pixels a
+    // blend would, without the software renderer's blend through a surface per triangle.
+    const BlendFor blend(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (radius < 0.5f && item.rotation == 0) {
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &rect);
