@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -68,6 +69,42 @@ TEST_F(SdlRendererTest, FillsBlendRoundTheirCornersAndStayInsideTheirMask) {
 
     EXPECT_EQ(At(150, 890).b, 255) << "inside the mask";
     EXPECT_EQ(At(250, 890).b, At(10, 1270).b) << "outside the mask";
+}
+
+// An opaque rounded fill is drawn in parts, for speed; it must cover exactly the pixels a
+// see-through one covers (that one is drawn whole), wherever it lies, cut by a mask or not.
+TEST_F(SdlRendererTest, AnOpaqueFillCoversExactlyWhatASeeThroughOneCovers) {
+    std::mt19937 random(18);
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int n = 0; n < 100; ++n) {
+        const float w = 64 + 500 * unit(random), h = 64 + 900 * unit(random);
+        DrawItem fill = Fill({-460 + 700 * unit(random), -740 + 1300 * unit(random), w, h},
+                             Color::FromHex(0xffffff), 60 * unit(random));
+        if (n % 3 == 0)
+            fill.clip = Rect{-360 + 600 * unit(random), -640 + 1000 * unit(random),
+                             300 * unit(random), 500 * unit(random)};
+        // The screen pixels the fill could reach, and some.
+        const int left = std::max(0, static_cast<int>(fill.rect.x + 360) - 8);
+        const int right = std::min(720, static_cast<int>(fill.rect.x + w + 360) + 8);
+        const int top = std::max(0, static_cast<int>(640 - fill.rect.y - h) - 8);
+        const int bottom = std::min(1280, static_cast<int>(640 - fill.rect.y) + 8);
+        const auto covered = [&] {
+            std::vector<bool> lit;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                    lit.push_back(At(x, y).r > 128);
+            return lit;
+        };
+        DrawList list;
+        list.items.push_back(fill);
+        Draw(list);
+        const std::vector<bool> opaque = covered();
+        list.items[0].color = Color::FromHex(0xffffff, 0.99f);
+        Draw(list);
+        ASSERT_TRUE(opaque == covered())
+            << "fill " << n << " at " << fill.rect.x << "," << fill.rect.y << " " << w << "x" << h
+            << " corners " << fill.cornerRadius;
+    }
 }
 
 TEST_F(SdlRendererTest, SpritesAreTintedAndFittedTurnedOrStretched) {

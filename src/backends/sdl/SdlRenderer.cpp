@@ -101,9 +101,7 @@ void SdlRenderer::Draw(const engine::DrawList& list, const engine::Camera& camer
             clip_.bottom = std::min(clip_.bottom, std::round(mask.y + mask.h));
         }
         if (clip_.right <= clip_.left || clip_.bottom <= clip_.top) continue;
-        const SDL_Rect clip{static_cast<int>(clip_.left), static_cast<int>(clip_.top),
-                            static_cast<int>(clip_.right - clip_.left),
-                            static_cast<int>(clip_.bottom - clip_.top)};
+        const SDL_Rect clip = ClipRect();
         SDL_RenderSetClipRect(renderer_, &clip);
         switch (item.kind) {
         case engine::DrawItem::Kind::Sprite: DrawSprite(item, camera); break;
@@ -112,6 +110,11 @@ void SdlRenderer::Draw(const engine::DrawList& list, const engine::Camera& camer
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Rect SdlRenderer::ClipRect() const {
+    return {static_cast<int>(clip_.left), static_cast<int>(clip_.top),
+            static_cast<int>(clip_.right - clip_.left), static_cast<int>(clip_.bottom - clip_.top)};
 }
 
 bool SdlRenderer::Outside(const SDL_FRect& rect, float rotation) const {
@@ -229,8 +232,41 @@ void SdlRenderer::DrawFill(const engine::DrawItem& item, const engine::Camera& c
         indices.push_back(1 + i);
         indices.push_back(1 + (i + 1) % count);
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    const auto fan = [&] {
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+    };
+    // The software renderer tests every pixel of each triangle's bounding box, and a fan's
+    // triangles reach from the centre to the rim: a large panel tested each of its pixels
+    // several times. An opaque one is drawn as rectangles well inside its outline, and the fan
+    // only where its rim can be, within clips; pixels drawn twice get the same colour.
+    constexpr float kSmall = 64 * 64;
+    if (color.a != 255 || item.rotation != 0 || rect.w * rect.h < kSmall) {
+        fan();
+        return;
+    }
+    const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
+    const int r = static_cast<int>(std::floor(right)), b = static_cast<int>(std::floor(bottom));
+    // Two pixels in from where the outline can lie, as the renderer rounds its corners.
+    const int in = 2, bend = static_cast<int>(std::ceil(radius)) + in;
+    const SDL_Rect inside[] = {{l + in, t + bend, r - l - 2 * in, b - t - 2 * bend},
+                               {l + bend, t + in, r - l - 2 * bend, b - t - 2 * in}};
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    for (const SDL_Rect& part : inside)
+        if (part.w > 0 && part.h > 0) SDL_RenderFillRect(renderer_, &part);
+    const int outL = l - 1, outT = t - 1, outR = r + 2, outB = b + 2; // past any rounding
+    const SDL_Rect rim[] = {{outL, outT, outR - outL, t + bend - outT},
+                            {outL, b - bend, outR - outL, outB - (b - bend)},
+                            {outL, t + bend, l + in - outL, b - t - 2 * bend},
+                            {r - in, t + bend, outR - (r - in), b - t - 2 * bend}};
+    const SDL_Rect clip = ClipRect();
+    for (const SDL_Rect& band : rim) {
+        SDL_Rect part;
+        if (band.w <= 0 || band.h <= 0 || !SDL_IntersectRect(&band, &clip, &part)) continue;
+        SDL_RenderSetClipRect(renderer_, &part);
+        fan();
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SdlRenderer::DrawText(const engine::DrawItem& item, const engine::Camera& camera) {

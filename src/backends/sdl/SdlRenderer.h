@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+struct SDL_Rect;
 struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -48,6 +49,7 @@ private:
     void DrawText(const engine::DrawItem& item, const engine::Camera& camera);
     // Whether a box (turned by `rotation` about its centre) misses the current clip entirely.
     bool Outside(const SDL_FRect& rect, float rotation) const;
+    SDL_Rect ClipRect() const; // clip_ as SDL takes it
     const TextureCache::Entry& SpriteTexture(const engine::Sprite& sprite, int width, int height);
     const TextureCache::Entry* TextTexture(const engine::TextRun& run, int pixelSize);
 
