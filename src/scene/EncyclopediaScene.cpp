@@ -72,6 +72,18 @@ constexpr float kCardPadding = 10; // above and below a property card's lines
 constexpr float kPageNameSize = 52;
 constexpr float kPageTextSize = 28;
 constexpr Vector2 kBackSize{200, 68};
+// The page's sections by their tops: the picture on its card (20 in), the name, the
+// description, the recipe and the two kinds of properties (each a heading over its card), the
+// picture's copyright, then what the mineral makes.
+constexpr float kPictureCardTop = 24;
+constexpr float kPictureCardSize = 600;
+constexpr float kNameTop = 650;
+constexpr float kDescriptionTop = 750;
+constexpr float kRecipeTop = 1270;
+constexpr float kChemicalTop = 1740;
+constexpr float kPhysicalTop = 2120;
+constexpr float kCopyrightTop = 3240;
+constexpr float kWhatMakesTop = 3590;
 // The page's fixed sections end here; the "what it makes" rows follow, 269 units each, and
 // the page keeps 40 units below them: the page's authored heights, 3771 + 269 x rows.
 constexpr float kRowsTop = game::DescriptionPanelControl::kBaseContentHeight - 40;
@@ -262,9 +274,7 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
         backButton = back.GetComponent<engine::Button>();
     }
 
-    // The page, top to bottom: the picture on its card (20 in), the name, the description.
-    constexpr float kPictureCardTop = 24;
-    constexpr float kPictureCardSize = 600;
+    // The page, top to bottom.
     Fill(FromTop(scene, "PictureCard", content, kPictureCardTop,
                  {kPictureCardSize, kPictureCardSize}),
          style::kPanelRaised, style::kCornerRadius)
@@ -274,28 +284,34 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
                          {kPictureCardSize - 40, kPictureCardSize - 40}));
     page.encyclopediaMainDisplay->raycastTarget = false;
     {
-        engine::TextLabel& name = Label(TopStrip(scene, "Name", content, 650, 80, kPageMargin), "",
-                                        kPageNameSize, style::kText, HorizontalAlignment::Center);
+        engine::TextLabel& name =
+            Label(TopStrip(scene, "Name", content, kNameTop, 80, kPageMargin), "", kPageNameSize,
+                  style::kText, HorizontalAlignment::Center);
         name.bold = true;
         page.itemNameText = &name;
     }
-    page.itemDescriptionText =
-        &Label(TopStrip(scene, "Description", content, 750, 480, kPageMargin), "", kPageTextSize,
-               style::kText, HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+    page.itemDescriptionText = &Label(
+        TopStrip(scene, "Description", content, kDescriptionTop, 480, kPageMargin), "",
+        kPageTextSize, style::kText, HorizontalAlignment::Left, engine::VerticalAlignment::Top);
 
-    constexpr float kRecipeTop = 1270;
     Heading(scene, content, "RecipeHeading", kRecipeTop, "Recipe");
     {
         engine::SceneObject& recipe =
             TopStrip(scene, "Recipe", content, kRecipeTop + kHeadingToCard, 340, kPageMargin);
         Fill(recipe, style::kPanelRaised, style::kCornerRadius).raycastTarget = false;
+        // The two ingredients either side of the plus, above their labels.
+        constexpr float kIngredientX = 170;
+        constexpr float kIngredientY = 30;
+        constexpr float kIngredientSize = 200;
         page.merge1Display =
-            Slot(scene, "Merge1", recipe, {-170, 30}, 200, page).GetComponent<engine::Image>();
-        Label(Centred(scene, "Plus", recipe, {0, 30}, {80, 80}), "+", style::kTitleSize,
+            Slot(scene, "Merge1", recipe, {-kIngredientX, kIngredientY}, kIngredientSize, page)
+                .GetComponent<engine::Image>();
+        Label(Centred(scene, "Plus", recipe, {0, kIngredientY}, {80, 80}), "+", style::kTitleSize,
               style::kAccent, HorizontalAlignment::Center)
             .bold = true;
         page.merge2Display =
-            Slot(scene, "Merge2", recipe, {170, 30}, 200, page).GetComponent<engine::Image>();
+            Slot(scene, "Merge2", recipe, {kIngredientX, kIngredientY}, kIngredientSize, page)
+                .GetComponent<engine::Image>();
     }
 
     // The properties stand on cards, one line of the card per property.
@@ -311,11 +327,9 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
                   "", kPageTextSize, style::kText, HorizontalAlignment::Left);
         return card;
     };
-    constexpr float kChemicalTop = 1740;
     Heading(scene, content, "ChemicalHeading", kChemicalTop, "Chemical properties");
     page.chemicalProperties = &propertyCard("ChemicalProperties", kChemicalTop + kHeadingToCard,
                                             110, {"Category", "Formula"});
-    constexpr float kPhysicalTop = 2120;
     Heading(scene, content, "PhysicalHeading", kPhysicalTop, "Physical properties");
     page.physicalProperties =
         &propertyCard("PhysicalProperties", kPhysicalTop + kHeadingToCard, 122,
@@ -323,13 +337,13 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
                        "Diaphaneity", "MohsHardness", "Luster"});
 
     engine::TextLabel& copyright =
-        Label(TopStrip(scene, "Copyright", content, 3240, 120, kPageMargin), "", style::kSmallSize,
-              style::kMutedText, HorizontalAlignment::Left);
+        Label(TopStrip(scene, "Copyright", content, kCopyrightTop, 120, kPageMargin), "",
+              style::kSmallSize, style::kMutedText, HorizontalAlignment::Left);
     copyright.italic = true;
     page.copyrightText = &copyright;
 
-    Heading(scene, content, "WhatMakesHeading", 3590, "What it makes");
-    Label(TopStrip(scene, "WhatMakesNote", content, 3660, 56, kPageMargin),
+    Heading(scene, content, "WhatMakesHeading", kWhatMakesTop, "What it makes");
+    Label(TopStrip(scene, "WhatMakesNote", content, kWhatMakesTop + 70, 56, kPageMargin),
           "The minerals this one is an ingredient of", style::kSmallSize, style::kMutedText,
           HorizontalAlignment::Left);
 
