@@ -62,7 +62,10 @@ constexpr Vector2 kButtonSize{400, style::kButtonHeight};
 // The offline achievements screen: a heading and a summary, a row per achievement (the badge,
 // the title over the description, the state on the right), two buttons along the bottom.
 constexpr float kScreenMargin = 40;
-constexpr float kRowsTop = 180;
+constexpr float kScreenHeadingHeight = 72;
+constexpr float kSummaryTop = kScreenMargin + kScreenHeadingHeight + 4;
+constexpr float kSummaryHeight = 44;
+constexpr float kRowsTop = kSummaryTop + kSummaryHeight + 20;
 constexpr float kRowPitch = 72;
 constexpr float kRowMargin = 32;
 constexpr float kRowTextLeft = 76;   // right of the badge
@@ -195,11 +198,12 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
     services::AchievementsScreen& screen = *achievementsScreen;
     screen.client = &client;
     screen.heading =
-        &Label(TopStrip(scene, "Heading", screenObject, kScreenMargin, 72, kScreenMargin),
+        &Label(TopStrip(scene, "Heading", screenObject, kScreenMargin, kScreenHeadingHeight,
+                        kScreenMargin),
                "Achievements", style::kTitleSize, style::kText, HorizontalAlignment::Left);
     screen.heading->bold = true;
     screen.summary =
-        &Label(TopStrip(scene, "Summary", screenObject, kScreenMargin + 72 + 4, 44, kScreenMargin),
+        &Label(TopStrip(scene, "Summary", screenObject, kSummaryTop, kSummaryHeight, kScreenMargin),
                "", style::kBodySize, style::kMutedText, HorizontalAlignment::Left);
     screen.unlockedBadge = Icon(world, "achievements", "discovery");
     screen.lockedBadge = content::LockPicture();
@@ -249,12 +253,14 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
 
     engine::SceneObject& offer = Stretched(scene, "Offer", screenObject);
     screen.offerGroup = &offer;
-    Label(Centred(scene, "Message", offer, {0, 80}, {600, 200}),
+    // The message above the screen's centre, the button as far below it.
+    constexpr float kOfferY = 80;
+    Label(Centred(scene, "Message", offer, {0, kOfferY}, {600, 200}),
           "Sign in to keep your achievements, each with the day you earned it.", style::kBodySize,
           style::kText, HorizontalAlignment::Center);
     screen.signInButton = &CaptionButton(
-        scene, Centred(scene, "SignIn", offer, {0, -80}, {360, style::kButtonHeight}), "Sign in",
-        style::kAccent);
+        scene, Centred(scene, "SignIn", offer, {0, -kOfferY}, {360, style::kButtonHeight}),
+        "Sign in", style::kAccent);
     offer.SetActive(false);
 
     screen.closeButton =
