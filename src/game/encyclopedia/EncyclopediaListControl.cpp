@@ -1,5 +1,6 @@
 #include "game/encyclopedia/EncyclopediaListControl.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/ui/TextLabel.h"
 #include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/UnlockedItemList.h"
@@ -11,6 +12,12 @@
 
 namespace game {
 
+void EncyclopediaListControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("encyclopediaScrollRect", encyclopediaScrollRect)
+        .Need("unlockedItemList", unlockedItemList)
+        .Need("itemDataBase", itemDataBase);
+}
+
 void EncyclopediaListControl::OnActivate() {
     if (keepPlace_) {
         keepPlace_ = false;
@@ -19,17 +26,15 @@ void EncyclopediaListControl::OnActivate() {
     }
     // Clearing a non-empty search runs the search once with the empty text.
     if (input) input->SetText("");
-    if (encyclopediaScrollRect) {
-        encyclopediaScrollRect->ClearList();
-        if (encyclopediaScrollRect->encyclopediaStorage)
-            encyclopediaScrollRect->RefreshInformation(
-                encyclopediaScrollRect->encyclopediaStorage->contentList);
-    }
+    encyclopediaScrollRect->ClearList();
+    encyclopediaScrollRect->RefreshInformation(
+        encyclopediaScrollRect->encyclopediaStorage->contentList);
     UpdateText();
 }
 
 void EncyclopediaListControl::UpdateText() {
-    if (!discoveredText || !unlockedItemList || !itemDataBase) return;
+    if (!discoveredText) return;
+
     discoveredText->text = std::to_string(unlockedItemList->listSO.size()) + " / " +
                            std::to_string(itemDataBase->ItemList.size()) + "\nDiscovered Mineral";
 }

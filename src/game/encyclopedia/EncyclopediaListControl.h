@@ -29,6 +29,7 @@ public:
     void KeepPlaceOnNextShow() { keepPlace_ = true; }
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnActivate() override;
 
 private:
