@@ -35,7 +35,8 @@ void HintMarketControl::RequireLinks(engine::RequiredLinks& links) const {
         .Need("mineralDataBase", mineralDataBase)
         .Need("elementList", elementList)
         .Need("mineralList", mineralList)
-        .Need("notification", notification);
+        .Need("notification", notification)
+        .Need("giftButton", giftButton);
 }
 
 void HintMarketControl::HintButton() {
@@ -122,7 +123,8 @@ void HintMarketControl::DiscoveryPanelOpening(const Item* item) {
 void HintMarketControl::WhenNoHintCanBeGiven() {
     if (EveryMineralDiscovered())
         WhenNoDiscoveryLeft();
-    else if (giftButton && giftButton->ActiveSelf())
+    else if (giftButton->ActiveSelf())
+
         WhenGiftIsWaiting();
     else
         WhenNothingToMakeYet();

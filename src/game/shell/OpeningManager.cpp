@@ -1,12 +1,17 @@
 #include "game/shell/OpeningManager.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Image.h"
 
-#include <cassert>
-
 namespace game {
+
+void OpeningManager::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("loadingList", !loadingList.empty())
+        .Need("loadingImage", loadingImage)
+        .Need("m_Animator", m_Animator);
+}
 
 void OpeningManager::OnStart() {
     GetScene().scheduler.Delay(this, "Delay", 1.5f, [this] { Delay(); });
@@ -15,22 +20,20 @@ void OpeningManager::OnStart() {
 void OpeningManager::Delay() { touchAble = true; }
 
 void OpeningManager::OnFrame() {
-    assert(!loadingList.empty() && "the opening screen needs at least one loading frame");
     engine::Scene& scene = GetScene();
 
     time += scene.time.frameTime;
     if (time > timeCount) {
         closingTime += time;
         time = 0;
-        if (loadingImage && !loadingList.empty())
-            loadingImage->sprite = loadingList[static_cast<size_t>(number)];
+        loadingImage->sprite = loadingList[static_cast<size_t>(number)];
         ++number;
         if (number == static_cast<int32_t>(loadingList.size())) number = 0;
     }
 
     if (closingTime > 1.5f) {
-        if (loadingImage) loadingImage->SetEnabled(false);
-        if (m_Animator) m_Animator->SetTrigger("Start");
+        loadingImage->SetEnabled(false);
+        m_Animator->SetTrigger("Start");
     }
 
     const engine::Input& input = scene.input;

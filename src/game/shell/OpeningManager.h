@@ -32,6 +32,7 @@ public:
     void Delay();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
     void OnFrame() override;
 };

@@ -28,6 +28,9 @@ public:
 
     bool TakesPresses() const override { return true; }
     void OnClick(const engine::UiPointerEvent& event) override;
+
+protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
 };
 
 } // namespace game
