@@ -451,7 +451,7 @@ void EncyclopediaScene::Dump(const GameWorld&, nlohmann::json& dump) const {
         return button && button->item ? nlohmann::json(button->item->name) : nlohmann::json();
     };
     nlohmann::json physical = nlohmann::json::array();
-    for (size_t i = 0; i < 8; ++i)
+    for (size_t i = 0; i < page.physicalProperties->Children().size(); ++i) // a line each
         physical.push_back(childText(page.physicalProperties, i));
     nlohmann::json whatMakes = nlohmann::json::array();
     for (const engine::SceneObject* row : page.whatMakesParent->Children()) {

@@ -48,7 +48,8 @@ constexpr float kMargin = 48;
 constexpr float kHeadingMargin = 56; // the small headings and the note stand further in
 constexpr float kHeadingHeight = 56; // a heading's line, its text 8 down in it
 
-// The tutorial card's buttons, along its bottom.
+// The tutorial card's buttons: Skip in its top right corner, the others along its bottom.
+constexpr Vector2 kSkipSize{140, 56};
 constexpr Vector2 kPageButtonSize{220, 88};
 constexpr float kPageButtonX = 150; // the Back and Next buttons' centres from the sides
 constexpr float kPageButtonY = 70;
@@ -264,8 +265,12 @@ void SettingsScene::BuildTutorial(GameWorld& world) {
         const bool first = i == 0, last = i == count - 1;
         // Every page but the last (whose own button ends it) can be skipped.
         if (!last)
-            CaptionButton(scene, Placed(scene, "Skip", page, {1, 1}, {-86, -44}, {140, 56}), "Skip",
-                          style::kPanelRaised, style::kMutedText)
+            CaptionButton(
+                scene,
+                Placed(scene, "Skip", page, {1, 1},
+                       {-(kSkipSize.x / 2 + style::kSpacing), -(kSkipSize.y / 2 + style::kSpacing)},
+                       kSkipSize),
+                "Skip", style::kPanelRaised, style::kMutedText)
                 .AddAuthoredListener([control] { control->End(); });
         if (!first)
             CaptionButton(
