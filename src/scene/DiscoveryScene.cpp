@@ -167,7 +167,7 @@ void DiscoveryScene::BuildAchievements(GameWorld& world) {
     // Its button takes the bar's fourth place.
     engine::SceneObject& bar = *world.workplace.gameButtons;
     achievementsButton =
-        &Placed(scene, "AchievementsButton", bar, {0.875f, 0.5f}, {0, 0}, style::kBarButtonSize);
+        &Placed(scene, "AchievementsButton", bar, BarPlace(3), {0, 0}, style::kBarButtonSize);
     {
         engine::Button& button = Pressable(
             *achievementsButton, &BarButtonFace(world, *achievementsButton, "achievements",

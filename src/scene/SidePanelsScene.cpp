@@ -77,10 +77,10 @@ engine::SceneObject& TopBar(engine::Scene& scene, const std::string& name,
 // A button of the bar: the anatomy ButtonsControl relies on (states "anim" and "close" on the
 // object, the icon as child 2 with the label as its first child).
 engine::SceneObject& BarButton(GameWorld& world, engine::SceneObject& bar, const std::string& name,
-                               float slot, const std::string& icon, const std::string& caption) {
+                               int place, const std::string& icon, const std::string& caption) {
     engine::Scene& scene = world.GetScene();
     engine::SceneObject& object =
-        Placed(scene, name, bar, {slot, 0.5f}, {0, 0}, style::kBarButtonSize);
+        Placed(scene, name, bar, BarPlace(place), {0, 0}, style::kBarButtonSize);
     auto& states = object.AddComponent<engine::AnimationStates>();
     states.states = {
         {"close", 0.15f, engine::AnimatedProperty::Scale, {{0, 1.06f}, {0.15f, 1}}, false, ""},
@@ -130,10 +130,10 @@ void SidePanelsScene::Build(GameWorld& world) {
     // The buttons, in the bar's order: hints, encyclopedia, settings (the achievements button
     // takes the fourth place).
     engine::SceneObject& bar = *world.workplace.gameButtons;
-    hmButton = &BarButton(world, bar, "HintsButton", 0.125f, "hints", ButtonsControl::kHmTitle);
+    hmButton = &BarButton(world, bar, "HintsButton", 0, "hints", ButtonsControl::kHmTitle);
     encyclopediaButton =
-        &BarButton(world, bar, "EncyclopediaButton", 0.375f, "encyclopedia", "Encyclopedia");
-    settingButton = &BarButton(world, bar, "SettingsButton", 0.625f, "settings", "Settings");
+        &BarButton(world, bar, "EncyclopediaButton", 1, "encyclopedia", "Encyclopedia");
+    settingButton = &BarButton(world, bar, "SettingsButton", 2, "settings", "Settings");
 
     // On the always-active encyclopedia group: the bodies and tops come and go.
     buttonsControl = &encyclopediaGroup->AddComponent<ButtonsControl>();

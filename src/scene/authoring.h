@@ -96,6 +96,12 @@ engine::Button& CaptionButton(engine::Scene& scene, engine::SceneObject& object,
 // A palette colour as "#rrggbb", as the scene's vector pictures and rich text write it.
 std::string HexColor(engine::Color color);
 
+// Where the game bar's button in `place` (0 to 3, left to right) hangs: the middle of its
+// quarter of the bar.
+constexpr engine::Vector2 BarPlace(int place) {
+    return {(static_cast<float>(place) + 0.5f) / 4, 0.5f};
+}
+
 // The face of a button of the game bar on `button`: a raised face (returned, for the press
 // tint) over its shadow, the icon with its caption under it. `part` names the missing icon.
 engine::Image& BarButtonFace(const GameWorld& world, engine::SceneObject& button,
