@@ -59,7 +59,6 @@ constexpr float kCellNameSize = 17;
 // remaining label, the leaving note, the gift button and the end banner.
 constexpr Vector2 kFooterSize{style::kWorkAreaWidth, style::kFooterHeight};
 constexpr float kFooterCardWidth = kFooterSize.x - 12; // the note and the banner, 6 in each side
-constexpr int kGiftCount = 8;                          // a bar segment for each
 constexpr Vector2 kGiftButtonSize{112, 112};
 constexpr float kGiftY = 172; // the gift button's centre above the footer's bottom
 
@@ -257,11 +256,12 @@ void ListsScene::BuildFooter(GameWorld& world) {
     // The grid's cells are W / 8 - 2 x spacing / 8 - padding / 8 wide but stand 7 spacings
     // apart, so its cells reach 5 spacings past the right padding: a right padding 5 spacings
     // wider than the left centres them, and a bar of 8 x 26 + 7 x 4 = 236 fills it exactly.
+    constexpr int kSegments = game::gifts::kCount; // one a gift
     constexpr float kSegmentSpacing = 4;
     const Vector2 segmentSize{26, 18};
     engine::SceneObject& bar =
         Anchored(scene, "ProgressBar", footer, kBottom, {0, style::kSpacing},
-                 {kGiftCount * segmentSize.x + (kGiftCount - 1) * kSegmentSpacing, segmentSize.y});
+                 {kSegments * segmentSize.x + (kSegments - 1) * kSegmentSpacing, segmentSize.y});
     auto& grid = bar.AddComponent<game::FlexibleGridLayout>();
     grid.fitType = game::FlexibleGridLayout::FitType::FixedRows;
     grid.rows = 1;
@@ -269,7 +269,7 @@ void ListsScene::BuildFooter(GameWorld& world) {
     grid.fitY = true;
     grid.spacing = {kSegmentSpacing, 0};
     grid.padding.right = 5 * kSegmentSpacing;
-    for (int i = 0; i < kGiftCount; ++i) {
+    for (int i = 0; i < kSegments; ++i) {
         engine::SceneObject& segment = scene.CreateObject("Segment" + std::to_string(i), &bar);
         segment.EnsureRect().sizeDelta = segmentSize;
         Fill(segment, style::kUntinted, 0, false).sprite =
