@@ -45,7 +45,9 @@ struct Platform {
 // component on an active object. OnStart runs once, in the frame step before the component's
 // first OnFrame. Activating an object runs OnCreate (first time only) and OnActivate on it
 // and its active children; deactivating runs OnDeactivate. Objects made from a template
-// during a frame start in the next frame.
+// during a frame start in the next frame. Before a component's first hook its required links
+// are checked (see RequiredLinks): one missing is logged and the component stays off.
+
 //
 // Frame order: input, pending starts, OnFrame, due scheduled work, tweens, deferred
 // destroys, layout. Drawing follows, by the backend.
