@@ -140,14 +140,43 @@ void SceneObject::SetLocalPosition(Vector3 position) {
 }
 
 Vector3 SceneObject::TransformPoint(Vector3 local) const {
-    Vector3 p = local;
-    for (const SceneObject* o = this; o; o = o->parent_) {
-        const Vector2 scaled = {p.x * o->localScale_.x, p.y * o->localScale_.y};
-        const Vector2 turned = Rotate(scaled, o->localRotation_);
-        const Vector3 origin = o->LocalPosition();
-        p = {turned.x + origin.x, turned.y + origin.y, p.z * o->localScale_.z + origin.z};
+    TransformPoints(&local, 1);
+    return local;
+}
+
+void SceneObject::TransformPoints(Vector3* points, int count) const {
+    // Each level's origin lies in its parent's rectangle, whose size needs the grandparent's,
+    // and so on up: worked out once from the top down, not again for every level and point.
+    constexpr int kDepth = 32;
+    const SceneObject* chain[kDepth];
+    int depth = 0;
+    for (const SceneObject* o = this; o && depth < kDepth; o = o->parent_)
+        chain[depth++] = o;
+    const SceneObject* above = chain[depth - 1]->parent_; // rare: deeper than the chain holds
+    Vector3 origins[kDepth];
+    engine::Rect parent = chain[depth - 1]->ParentLocalRect();
+    for (int i = depth - 1; i >= 0; --i) {
+        const SceneObject& o = *chain[i];
+        if (!o.rect_) {
+            origins[i] = o.localPosition_;
+            parent = {};
+            continue;
+        }
+        origins[i] = Vector3(o.rect_->PivotIn(parent), o.localPosition_.z);
+        parent = o.rect_->LocalRect(o.rect_->SizeIn({parent.width, parent.height}));
     }
-    return p;
+    const auto apply = [&](const SceneObject& o, Vector3 origin) {
+        for (int n = 0; n < count; ++n) {
+            Vector3& p = points[n];
+            const Vector2 scaled = {p.x * o.localScale_.x, p.y * o.localScale_.y};
+            const Vector2 turned = Rotate(scaled, o.localRotation_);
+            p = {turned.x + origin.x, turned.y + origin.y, p.z * o.localScale_.z + origin.z};
+        }
+    };
+    for (int i = 0; i < depth; ++i)
+        apply(*chain[i], origins[i]);
+    for (const SceneObject* o = above; o; o = o->parent_)
+        apply(*o, o->LocalPosition());
 }
 
 Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
@@ -218,9 +247,11 @@ engine::Rect SceneObject::LocalRect() const {
 
 engine::Rect SceneObject::WorldRect() const {
     const engine::Rect local = LocalRect();
-    const Vector3 corners[4] = {
-        TransformPoint({local.x, local.y, 0}), TransformPoint({local.Right(), local.y, 0}),
-        TransformPoint({local.x, local.Top(), 0}), TransformPoint({local.Right(), local.Top(), 0})};
+    Vector3 corners[4] = {{local.x, local.y, 0},
+                          {local.Right(), local.y, 0},
+                          {local.x, local.Top(), 0},
+                          {local.Right(), local.Top(), 0}};
+    TransformPoints(corners, 4);
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const auto& c : corners) {
         minX = std::min(minX, c.x);

@@ -123,6 +123,8 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     engine::Rect ParentLocalRect() const; // the parent's rectangle in the parent's space
+    // Takes `count` points of this object's space into world space, all in one walk up.
+    void TransformPoints(Vector3* points, int count) const;
 
     Scene& scene_;
     std::string name_;

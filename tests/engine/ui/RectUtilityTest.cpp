@@ -39,6 +39,28 @@ TEST_P(AnchorMaths, PlacesTheRectangle) {
     EXPECT_FALSE(engine::RectContainsScreenPoint(child, Screen({w.Right() + 1, w.y + 1}), camera));
 }
 
+// Every level's rectangle follows from its parent's, however deep the nesting: here each is
+// stretched two units smaller than its parent and moved one unit right; a plain object without
+// a rectangle halfway down is only moved, and its child measures against nothing.
+class Nesting : public fixtures::UiFixture {};
+
+TEST_F(Nesting, DeepNestingPlacesEveryLevel) {
+    engine::SceneObject* level = &Box("root", nullptr, {400, 200});
+    for (int depth = 1; depth <= 40; ++depth) {
+        level = &Box("level", level, {-2, -2}, {1, 0});
+        level->Rect().anchorMin = {0, 0};
+        level->Rect().anchorMax = {1, 1};
+    }
+    scene->Load();
+    EXPECT_EQ(level->WorldRect(), Rect(40 - 160, -60, 320, 120));
+    EXPECT_EQ(level->TransformPoint({10, 5, 0}), engine::Vector3(50, 5, 0));
+
+    engine::SceneObject& plain = scene->CreateObject("plain", level);
+    plain.SetLocalPosition({7, 3, 0});
+    engine::SceneObject& inner = Box("inner", &plain, {10, 20}, {1, 2});
+    EXPECT_EQ(inner.WorldRect(), Rect(40 + 7 + 1 - 5, 3 + 2 - 10, 10, 20));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnchorMaths,
     testing::Values(
