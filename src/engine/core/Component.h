@@ -53,6 +53,10 @@ protected:
     // Runs in the layout step of every frame, parents before children.
     virtual void OnLayout();
 
+    // Said by the collider class, so the scene keeps its list of colliders without a cast of
+    // every component whenever the hierarchy changes.
+    void CountAsCollider() { collider_ = true; }
+
 private:
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
@@ -64,6 +68,7 @@ private:
     bool startPending_ = false;
     bool hasFrameHook_ = true;
     bool hasLayoutHook_ = true;
+    bool collider_ = false;
 };
 
 } // namespace engine

@@ -199,9 +199,8 @@ void Scene::RefreshMembership() const {
                 if (c->hasFrameHook_) frameHooks_.push_back(c.get());
                 if (c->hasLayoutHook_) layoutHooks_.push_back(c.get());
             }
-            // The cast runs here, once per change, rather than in every query.
-            if (auto* collider = dynamic_cast<BoxCollider2D*>(c.get()); collider && c->enabled_)
-                colliders_.push_back({collider, index});
+            if (c->collider_ && c->enabled_)
+                colliders_.push_back({static_cast<BoxCollider2D*>(c.get()), index});
         }
     });
 }

@@ -9,6 +9,8 @@ namespace engine {
 // colliders on inactive objects are never hit.
 class BoxCollider2D : public Component {
 public:
+    BoxCollider2D() { CountAsCollider(); }
+
     Vector2 size{100, 100};
     Vector2 offset{};
 
