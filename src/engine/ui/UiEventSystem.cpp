@@ -58,26 +58,36 @@ Graphic* UiEventSystem::Raycast(const Scene& scene, Vector2 screenPoint) {
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Root& a, const Root& b) { return a.rank < b.rank; });
 
-    // The last hit in drawing order is the one on top.
+    // The last hit in drawing order is the one on top. An object's rectangle is worked out
+    // only when it is a target or a mask: most objects are neither.
     Graphic* top = nullptr;
-    std::function<void(const SceneObject&, const SceneObject&)> walk =
-        [&](const SceneObject& o, const SceneObject& root) {
-            if (!o.ActiveSelf()) return;
-            if (&o != &root) {
-                auto* canvas = o.GetComponent<Canvas>();
-                if (canvas && canvas->Enabled()) return; // drawn, and searched, as its own root
+    const auto walk = [&](const auto& self, const SceneObject& o, const SceneObject& root) -> void {
+        if (!o.ActiveSelf()) return;
+        Graphic* target = nullptr;
+        const Canvas* canvas = nullptr;
+        const RectMask* mask = nullptr;
+        for (const auto& c : o.Components()) {
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                if (g->Enabled() && g->raycastTarget) target = g;
+            } else if (auto* own = dynamic_cast<const Canvas*>(c.get())) {
+                if (!canvas) canvas = own;
+            } else if (auto* cut = dynamic_cast<const RectMask*>(c.get())) {
+                if (!mask) mask = cut;
             }
+        }
+        // Drawn, and searched, as its own root.
+        if (&o != &root && canvas && canvas->Enabled()) return;
+        const bool masks = mask && mask->Enabled();
+        if (target || masks) {
             const bool inside = o.WorldRect().Contains(point);
-            for (const auto& c : o.Components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get());
-                    g && g->Enabled() && g->raycastTarget)
-                    if (inside) top = g;
-            if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled() && !inside) return;
-            for (const SceneObject* child : o.Children())
-                walk(*child, root);
-        };
+            if (target && inside) top = target;
+            if (masks && !inside) return;
+        }
+        for (const SceneObject* child : o.Children())
+            self(self, *child, root);
+    };
     for (const Root& root : roots)
-        walk(*root.object, *root.object);
+        walk(walk, *root.object, *root.object);
     return top;
 }
 
