@@ -1,5 +1,6 @@
 #include "game/encyclopedia/DescriptionPanelControl.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -28,19 +29,34 @@ void SetText(engine::TextLabel* label, std::string text) {
 }
 
 // A slot is a picture with a CombinationButton; its child 0 carries the label.
-void FillSlot(engine::SceneObject* slot, const engine::SpriteRef& picture, std::string label,
+void FillSlot(engine::SceneObject& slot, const engine::SpriteRef& picture, std::string label,
               const Item* item) {
-    if (!slot) return;
-    if (auto* image = slot->GetComponent<engine::Image>()) image->sprite = picture;
-    SetText(LabelOfChild(slot, 0), std::move(label));
-    if (auto* button = slot->GetComponent<CombinationButton>()) button->item = item;
+    if (auto* image = slot.GetComponent<engine::Image>()) image->sprite = picture;
+    SetText(LabelOfChild(&slot, 0), std::move(label));
+    if (auto* button = slot.GetComponent<CombinationButton>()) button->item = item;
 }
 
 } // namespace
 
+void DescriptionPanelControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("chemicalProperties", chemicalProperties)
+        .Need("physicalProperties", physicalProperties)
+        .Need("merge1Display", merge1Display)
+        .Need("merge2Display", merge2Display)
+        .Need("itemNameText", itemNameText)
+        .Need("itemDescriptionText", itemDescriptionText)
+        .Need("encyclopediaMainDisplay", encyclopediaMainDisplay)
+        .Need("encyclopediaList", encyclopediaList)
+        .Need("copyrightText", copyrightText)
+        .Need("whatMakesParent", whatMakesParent)
+        .Need("whatMakesPrefab", GetScene().HasTemplate(whatMakesPrefab))
+        .Need("mineralDataBase", mineralDataBase)
+        .Need("unlockedMineralList", unlockedMineralList)
+        .Need("contentRect", contentRect);
+}
+
 void DescriptionPanelControl::OnCreate() {
     mineralList.clear();
-    if (!mineralDataBase) return;
     for (const Item& mineral : mineralDataBase->ItemList)
         mineralList.push_back(&mineral);
 }
@@ -53,7 +69,7 @@ void DescriptionPanelControl::OnActivate() {
 }
 
 void DescriptionPanelControl::OnDeactivate() {
-    if (encyclopediaList && !encyclopediaList->ActiveSelf()) {
+    if (!encyclopediaList->ActiveSelf()) {
         // Back to the list the page was opened from, as the player left it.
         if (auto* list = encyclopediaList->GetComponent<EncyclopediaListControl>())
             list->KeepPlaceOnNextShow();
@@ -63,7 +79,7 @@ void DescriptionPanelControl::OnDeactivate() {
 }
 
 void DescriptionPanelControl::OnEnableMetot() {
-    if (encyclopediaList) encyclopediaList->SetActive(false);
+    encyclopediaList->SetActive(false);
     if (!item || !item->merge1 || !item->merge2) {
         // Only minerals have a page; the openers never pass anything else.
         GetScene().GetLog().Error(
@@ -74,17 +90,17 @@ void DescriptionPanelControl::OnEnableMetot() {
     if (auto* scroll = Object().GetComponent<engine::ScrollView>())
         scroll->SetVerticalNormalizedPosition(1);
 
-    if (encyclopediaMainDisplay) encyclopediaMainDisplay->sprite = item->displayUI;
-    SetText(itemNameText, item->itemName);
-    SetText(itemDescriptionText, item->description);
+    encyclopediaMainDisplay->sprite = item->displayUI;
+    itemNameText->text = item->itemName;
+    itemDescriptionText->text = item->description;
 
-    FillSlot(merge1Display ? &merge1Display->Object() : nullptr, item->merge1->displayUI,
-             item->merge1->displayName, item->merge1);
-    FillSlot(merge2Display ? &merge2Display->Object() : nullptr, item->merge2->displayUI,
-             item->merge2->displayName, item->merge2);
+    FillSlot(merge1Display->Object(), item->merge1->displayUI, item->merge1->displayName,
+             item->merge1);
+    FillSlot(merge2Display->Object(), item->merge2->displayUI, item->merge2->displayName,
+             item->merge2);
 
-    SetText(copyrightText,
-            item->copyright.empty() ? std::string() : "Copyright \u00a9 " + item->copyright);
+    copyrightText->text =
+        item->copyright.empty() ? std::string() : "Copyright \u00a9 " + item->copyright;
 
     SetText(LabelOfChild(chemicalProperties, 0), "Category : " + item->category);
     SetText(LabelOfChild(chemicalProperties, 1), FormulaLine(*item));
@@ -124,23 +140,18 @@ std::string DescriptionPanelControl::FormulaLine(const Item& item) {
 }
 
 bool DescriptionPanelControl::Discovered(const Item* mineral) const {
-    if (!unlockedMineralList) return false;
     const auto& list = unlockedMineralList->listSO;
     return std::find(list.begin(), list.end(), mineral) != list.end();
 }
 
-engine::SceneObject* DescriptionPanelControl::Row(size_t index) {
-    if (!whatMakesParent) return nullptr;
-    if (index < whatMakesParent->ChildCount()) return whatMakesParent->Child(index);
+engine::SceneObject& DescriptionPanelControl::Row(size_t index) {
     // More recipes use this item than rows were authored: add rows rather than cut any off.
-    if (whatMakesPrefab.empty() || !GetScene().HasTemplate(whatMakesPrefab)) return nullptr;
     while (whatMakesParent->ChildCount() <= index)
         GetScene().Instantiate(whatMakesPrefab, whatMakesParent);
-    return whatMakesParent->Child(index);
+    return *whatMakesParent->Child(index);
 }
 
 void DescriptionPanelControl::WhatMakes() {
-    if (!whatMakesParent) return;
     for (engine::SceneObject* row : whatMakesParent->Children())
         row->SetActive(true);
 
@@ -153,31 +164,24 @@ void DescriptionPanelControl::WhatMakes() {
             partner = product->merge1;
         else
             continue;
-        engine::SceneObject* row = Row(rows);
-        if (!row) {
-            GetScene().GetLog().Error("the mineral page has no row for " + product->name);
-            break;
-        }
-        row->SetActive(true);
-        if (engine::SceneObject* slot1 = row->Child(1))
-            if (auto* button = slot1->GetComponent<CombinationButton>()) button->item = item;
+        engine::SceneObject& row = Row(rows);
+        row.SetActive(true);
         if (Discovered(product)) {
-            FillSlot(row->Child(0), product->displayUI, product->displayName, product);
-            FillSlot(row->Child(1), item->displayUI, item->displayName, item);
-            FillSlot(row->Child(2), partner->displayUI, partner->displayName, partner);
+            FillSlot(*row.Child(0), product->displayUI, product->displayName, product);
+            FillSlot(*row.Child(1), item->displayUI, item->displayName, item);
+            FillSlot(*row.Child(2), partner->displayUI, partner->displayName, partner);
         } else {
-            FillSlot(row->Child(0), unDiscoveredSprite, "Undiscovered", nullptr);
-            FillSlot(row->Child(1), item->displayUI, item->displayName, item);
-            FillSlot(row->Child(2), unDiscoveredSprite, "Undiscovered", nullptr);
+            FillSlot(*row.Child(0), unDiscoveredSprite, "Undiscovered", nullptr);
+            FillSlot(*row.Child(1), item->displayUI, item->displayName, item);
+            FillSlot(*row.Child(2), unDiscoveredSprite, "Undiscovered", nullptr);
         }
         ++rows;
     }
     for (size_t i = rows; i < whatMakesParent->ChildCount(); ++i)
         whatMakesParent->Child(i)->SetActive(false);
 
-    if (contentRect)
-        if (auto* layout = contentRect->GetComponent<engine::LayoutElement>())
-            layout->preferredHeight = kRowHeight * static_cast<float>(rows) + kBaseContentHeight;
+    if (auto* layout = contentRect->GetComponent<engine::LayoutElement>())
+        layout->preferredHeight = kRowHeight * static_cast<float>(rows) + kBaseContentHeight;
 }
 
 } // namespace game

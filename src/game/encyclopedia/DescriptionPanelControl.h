@@ -55,6 +55,7 @@ public:
     void WhatMakes();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
@@ -62,7 +63,7 @@ protected:
 private:
     bool Discovered(const Item* mineral) const;
     // Row `index` of whatMakesParent, copied from the template when the authored rows run out.
-    engine::SceneObject* Row(size_t index);
+    engine::SceneObject& Row(size_t index);
 };
 
 } // namespace game

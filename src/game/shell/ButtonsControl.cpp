@@ -1,5 +1,6 @@
 #include "game/shell/ButtonsControl.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AnimationStates.h"
@@ -9,20 +10,16 @@
 #include "engine/ui/TextLabel.h"
 #include "game/workplace/SFXManager.h"
 
-#include <cassert>
-
 namespace game {
 
 namespace {
 
 engine::Image* IconOf(const engine::Button* button) {
-    if (!button) return nullptr;
     engine::SceneObject* icon = button->Object().Child(2);
     return icon ? icon->GetComponent<engine::Image>() : nullptr;
 }
 
 engine::TextLabel* LabelOf(const engine::Button* button) {
-    if (!button) return nullptr;
     engine::SceneObject* icon = button->Object().Child(2);
     engine::SceneObject* label = icon ? icon->Child(0) : nullptr;
     return label ? label->GetComponent<engine::TextLabel>() : nullptr;
@@ -60,6 +57,23 @@ const PanelFields& FieldsOf(ButtonsControl::Panel panel) { return kPanels[Index(
 
 } // namespace
 
+void ButtonsControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("soundManager", soundManager)
+        .Need("workPlace", workPlace)
+        .Need("PanelCollider", PanelCollider)
+        .Need("settingsPanel", settingsPanel)
+        .Need("settingsTop", settingsTop)
+        .Need("settingButton", settingButton)
+        .Need("encyclopediaList", encyclopediaList)
+        .Need("encyclopediaTop", encyclopediaTop)
+        .Need("encyclopediaButton", encyclopediaButton)
+        .Need("descriptionPanel", descriptionPanel)
+        .Need("hmPanel", hmPanel)
+        .Need("hmTop", hmTop)
+        .Need("hmButton", hmButton)
+        .Need("discoveryPanel", discoveryPanel);
+}
+
 void ButtonsControl::OnStart() {
     if (auto* icon = IconOf(settingButton)) settingImage = icon->sprite;
     if (auto* icon = IconOf(encyclopediaButton)) encyclopediaImage = icon->sprite;
@@ -84,7 +98,7 @@ void ButtonsControl::Choose(Panel chosen) {
         }
     if (!switched) Toggle(chosen, panelOpenAndCloseTime);
     // The mineral page lives inside the encyclopedia; any other panel hides it.
-    if (chosen != Panel::Encyclopedia && descriptionPanel) descriptionPanel->SetActive(false);
+    if (chosen != Panel::Encyclopedia) descriptionPanel->SetActive(false);
 }
 
 void ButtonsControl::OpenHm() { Toggle(Panel::Hm, panelOpenAndCloseTime); }
@@ -117,9 +131,9 @@ void ButtonsControl::Toggle(Panel panel, float duration) {
     if (!open) {
         open = true;
         opening = true;
-        if (PanelCollider) PanelCollider->SetActive(true);
-        if (engine::SceneObject* body = this->*fields.body) body->SetActive(true);
-        if (engine::SceneObject* top = this->*fields.top) top->SetActive(true);
+        PanelCollider->SetActive(true);
+        (this->*fields.body)->SetActive(true);
+        (this->*fields.top)->SetActive(true);
         CloseLook(panel);
         Emit(panel, "opening");
         Slide(panel, true, duration, nullptr, [this, panel] {
@@ -130,34 +144,34 @@ void ButtonsControl::Toggle(Panel panel, float duration) {
         ReleasePanelCollider();
         opening = true;
         if (panel == Panel::Encyclopedia) {
-            if (descriptionPanel) descriptionPanel->SetActive(false);
+            descriptionPanel->SetActive(false);
             ScrollEncyclopediaToTop();
         }
         NormalLook(panel);
         Slide(panel, false, duration, nullptr, [this, panel] { EndOfClose(panel); });
     }
-    if (soundManager) soundManager->MainButtonSound();
+    soundManager->MainButtonSound();
 }
 
 void ButtonsControl::CloseHm() {
     isHmOpen = false;
     isHmOpening = false;
-    if (hmPanel) hmPanel->SetActive(false);
-    if (hmTop) hmTop->SetActive(false);
+    hmPanel->SetActive(false);
+    hmTop->SetActive(false);
 }
 
 void ButtonsControl::CloseSettings() {
     isSettingOpen = false;
     isSettingsOpening = false;
     // The body stays active at its closed place, below the screen.
-    if (settingsTop) settingsTop->SetActive(false);
+    settingsTop->SetActive(false);
 }
 
 void ButtonsControl::CloseEncyclopedia() {
     isEncyclopediaOpening = false;
     isEncyclopediaOpen = false;
-    if (encyclopediaList) encyclopediaList->SetActive(false);
-    if (encyclopediaTop) encyclopediaTop->SetActive(false);
+    encyclopediaList->SetActive(false);
+    encyclopediaTop->SetActive(false);
 }
 
 void ButtonsControl::EndOfClose(Panel panel) {
@@ -195,12 +209,11 @@ bool ButtonsControl::NeedsPanelCollider() const {
 }
 
 void ButtonsControl::ReleasePanelCollider() {
-    if (!PanelCollider || (discoveryPanel && discoveryPanel->ActiveSelf())) return;
+    if (discoveryPanel->ActiveSelf()) return;
     PanelCollider->SetActive(false);
 }
 
 void ButtonsControl::CleanUp() {
-    if (!workPlace) return;
     for (engine::SceneObject* child : workPlace->Children())
         GetScene().Destroy(child);
 }
@@ -209,7 +222,6 @@ void ButtonsControl::Slide(Panel panel, bool open, float duration, std::function
                            std::function<void()> onBody) {
     engine::SceneObject* top = this->*FieldsOf(panel).top;
     engine::SceneObject* body = this->*FieldsOf(panel).body;
-    assert(top && body && "a side panel is authored without its top bar or body");
     engine::TweenManager& tweens = GetScene().tweens;
     // A new slide replaces one still under way (a direct OpenEncyclopedia call ignores the
     // opening flags): two tweens on one bar would fight, and the stale one's completion would
@@ -229,7 +241,6 @@ void ButtonsControl::Slide(Panel panel, bool open, float duration, std::function
 
 void ButtonsControl::CloseLook(Panel panel) {
     engine::Button* button = this->*FieldsOf(panel).button;
-    if (!button) return;
     if (auto* states = button->Object().GetComponent<engine::AnimationStates>())
         states->Play("anim");
     if (auto* icon = IconOf(button)) icon->sprite = xImage;
@@ -239,7 +250,6 @@ void ButtonsControl::CloseLook(Panel panel) {
 void ButtonsControl::NormalLook(Panel panel) {
     const PanelFields& fields = FieldsOf(panel);
     engine::Button* button = this->*fields.button;
-    if (!button) return;
     if (auto* states = button->Object().GetComponent<engine::AnimationStates>())
         states->Play("close");
     if (auto* icon = IconOf(button)) icon->sprite = this->*fields.icon;
@@ -247,7 +257,6 @@ void ButtonsControl::NormalLook(Panel panel) {
 }
 
 void ButtonsControl::ScrollEncyclopediaToTop() {
-    if (!encyclopediaList) return;
     if (auto* scroll = encyclopediaList->GetComponent<engine::ScrollView>())
         scroll->SetVerticalNormalizedPosition(1);
 }

@@ -86,6 +86,7 @@ public:
     const char* StateName(Panel panel) const;
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
 
 private:

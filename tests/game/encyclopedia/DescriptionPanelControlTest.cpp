@@ -1,4 +1,5 @@
 #include "engine/ui/UiFixture.h"
+#include "game/encyclopedia/DescriptionPage.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
@@ -95,36 +96,13 @@ protected:
         scroll = &page->AddComponent<engine::ScrollView>();
         scroll->content = &content;
         control = &page->AddComponent<DescriptionPanelControl>();
-        control->chemicalProperties = &Group("Chemical", content, 2);
-        control->physicalProperties = &Group("Physical", content, 8);
-        control->merge1Display = &Slot("Merge1", content);
-        control->merge2Display = &Slot("Merge2", content);
-        control->itemNameText = &Box("Name", &content, {600, 60}).AddComponent<engine::TextLabel>();
-        control->itemDescriptionText =
-            &Box("Text", &content, {600, 60}).AddComponent<engine::TextLabel>();
-        control->encyclopediaMainDisplay = &Picture("Main", &content, {300, 300});
-        control->encyclopediaList = list;
-        control->copyrightText =
-            &Box("Copyright", &content, {600, 60}).AddComponent<engine::TextLabel>();
-        control->whatMakesParent = &Box("Rows", &content, {700, 0});
-        control->whatMakesPrefab = "row";
-        scene->RegisterTemplate("row",
-                                [this](engine::Scene& s, SceneObject* parent) -> SceneObject& {
-                                    SceneObject& row = s.CreateObject("row", parent);
-                                    row.EnsureRect();
-                                    for (const char* slot : {"Product", "Shown", "Partner"})
-                                        Slot(slot, row);
-                                    return row;
-                                });
-        scene->Instantiate("row", control->whatMakesParent); // one row authored ahead
-        control->mineralDataBase = &minerals;
-        control->unlockedMineralList = &unlocked;
+        fixtures::DescriptionPage::Link(*scene, *control, content, *list, minerals, unlocked);
         control->unDiscoveredSprite = undiscovered;
-        control->contentRect = &content;
-        content.AddComponent<engine::LayoutElement>();
         page->SetActive(false);
         scene->Load();
         Frames(1);
+        for (const engine::MissingLink& link : scene->MissingLinks())
+            ADD_FAILURE() << link.Describe();
     }
 
     static Item Named(const std::string& name) {
@@ -141,19 +119,6 @@ protected:
         for (const Item& m : minerals.ItemList)
             if (m.name == name) return &m;
         return nullptr;
-    }
-    SceneObject& Group(const std::string& name, SceneObject& parent, int labels) {
-        SceneObject& group = Box(name, &parent, {600, 100});
-        for (int i = 0; i < labels; ++i)
-            Box(name + std::to_string(i), &group, {600, 40}).AddComponent<engine::TextLabel>();
-        return group;
-    }
-    engine::Image& Slot(const std::string& name, SceneObject& parent) {
-        engine::Image& image = Picture(name, &parent, {100, 100});
-        auto& combination = image.Object().AddComponent<game::CombinationButton>();
-        combination.description = control;
-        Box("Label", &image.Object(), {100, 30}).AddComponent<engine::TextLabel>();
-        return image;
     }
     static std::string LabelOf(const SceneObject& slot) {
         return slot.Child(0)->GetComponent<engine::TextLabel>()->text;

@@ -1,4 +1,5 @@
 #include "engine/ui/UiFixture.h"
+#include "game/encyclopedia/DescriptionPage.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Canvas.h"
@@ -103,11 +104,17 @@ protected:
         listControl->discoveredText =
             &Box("Counter", nullptr, {300, 80}).AddComponent<engine::TextLabel>();
 
+        // The page hides this list while it shows, as in the game.
+        fixtures::DescriptionPage::Link(*scene, *panel, Box("Content", page, {720, 5000}), *body,
+                                        minerals, unlocked);
+
         events.AddListener([this](const std::string& type, const nlohmann::json& fields) {
             if (type == "sound") cues.push_back(fields["cue"]);
         });
         scene->Load();
         Frames(2);
+        for (const engine::MissingLink& link : scene->MissingLinks())
+            ADD_FAILURE() << link.Describe();
     }
 
     std::vector<EncyclopediaItem*> Cells() const {

@@ -48,6 +48,8 @@ protected:
         scroll->content = &content;
         description = &Box("Description", nullptr, {720, 1000});
         workPlace = &Box("WorkPlace", nullptr, {260, 1000});
+        discovery = &Box("Discovery", nullptr, {720, 1000});
+        discovery->SetActive(false);
 
         closeIcon = std::make_shared<engine::Sprite>(engine::Sprite{"x", {64, 64}, ""});
         control = &scene->CreateObject("Control").AddComponent<ButtonsControl>();
@@ -63,6 +65,7 @@ protected:
         control->encyclopediaTop = encyclopedia.top;
         control->encyclopediaButton = encyclopedia.button;
         control->descriptionPanel = description;
+        control->discoveryPanel = discovery;
         control->hmPanel = hm.body;
         control->hmTop = hm.top;
         control->hmButton = hm.button;
@@ -82,6 +85,8 @@ protected:
         });
         scene->Load();
         Frames(1);
+        for (const engine::MissingLink& link : scene->MissingLinks())
+            ADD_FAILURE() << link.Describe();
     }
 
     PanelObjects Panel(const std::string& name, float x) {
@@ -124,6 +129,7 @@ protected:
     engine::ScrollView* scroll = nullptr;
     SceneObject* description = nullptr;
     SceneObject* workPlace = nullptr;
+    SceneObject* discovery = nullptr;
     engine::SpriteRef closeIcon;
     ButtonsControl* control = nullptr;
     std::vector<std::string> cues;

@@ -16,6 +16,7 @@
 #include "game/catalogue/ItemInfo.h"
 #include "game/catalogue/SaveControl.h"
 #include "game/catalogue/UnlockedItemList.h"
+#include "game/encyclopedia/DescriptionPage.h"
 #include "game/encyclopedia/DescriptionPanelControl.h"
 #include "game/shell/ButtonsControl.h"
 #include "game/shell/SettingsControl.h"
@@ -95,11 +96,17 @@ protected:
         panel->AddComponent<engine::BoxCollider2D>().size = {220, 1280};
 
         bar = &scene->CreateObject("Bar", canvas);
-        for (const char* name : {"Hints", "Encyclopedia"})
+        for (const char* name : {"Hints", "Encyclopedia", "Settings"})
             scene->CreateObject(name, bar).AddComponent<engine::Button>();
 
+        // The side panels and the mineral page hold no colliders here: they only come and go.
+        encyclopediaList = &scene->CreateObject("EncyclopediaList", canvas);
         description = &scene->CreateObject("Description", canvas);
         descriptionPanel = &description->AddComponent<game::DescriptionPanelControl>();
+        engine::SceneObject& page = scene->CreateObject("Content", description);
+        page.EnsureRect();
+        DescriptionPage::Link(*scene, *descriptionPanel, page, *encyclopediaList, minerals,
+                              unlockedMinerals);
         description->SetActive(false);
         discovery = &scene->CreateObject("Discovery", canvas);
         discovery->SetActive(false);
@@ -112,8 +119,19 @@ protected:
         save->mineralUnlockList = &unlockedMinerals;
         save->elementUnlockList = &unlockedElements;
         buttons = &manager->AddComponent<game::ButtonsControl>();
+        buttons->workPlace = workArea;
+        buttons->PanelCollider = &scene->CreateObject("PanelCollider", canvas);
+        buttons->hmPanel = &scene->CreateObject("HintsPanel", canvas);
+        buttons->hmTop = &scene->CreateObject("HintsTop", canvas);
+        buttons->hmButton = bar->Child(0)->GetComponent<engine::Button>();
+        buttons->encyclopediaList = encyclopediaList;
         buttons->encyclopediaTop = &scene->CreateObject("EncyclopediaTop", canvas);
-        buttons->encyclopediaList = &scene->CreateObject("EncyclopediaList", canvas);
+        buttons->encyclopediaButton = bar->Child(1)->GetComponent<engine::Button>();
+        buttons->settingsPanel = &scene->CreateObject("SettingsPanel", canvas);
+        buttons->settingsTop = &scene->CreateObject("SettingsTop", canvas);
+        buttons->settingButton = bar->Child(2)->GetComponent<engine::Button>();
+        buttons->descriptionPanel = description;
+        buttons->discoveryPanel = discovery;
         input = &manager->AddComponent<game::UserInterface>();
         vibrator = &manager->AddComponent<game::Vibrator>();
         vibration = std::make_unique<services::DeviceVibrationService>(&haptics);
@@ -130,6 +148,7 @@ protected:
         sfx->buttonClickClip = Clip("buttonClick", 0.1);
 
         input->sfxManager = sfx;
+        buttons->soundManager = sfx;
         input->tempObjSize = {92, 92};
         input->workPlace = workArea;
         input->spawnedObject = scene::WorkplaceScene::kWorkObjectTemplate;
@@ -166,6 +185,9 @@ protected:
     void Start() {
         scene->Load();
         Frames(1);
+        // Linked as the game links them, or the parts under test would stay off.
+        for (const engine::MissingLink& link : scene->MissingLinks())
+            ADD_FAILURE() << link.Describe();
     }
 
     const game::Item& Element(size_t i) const { return elements.ItemList[i]; }
@@ -260,6 +282,7 @@ protected:
     std::vector<engine::SceneObject*> cells; // Oxygen, Silicon, Iron, Helium, Quartz
     engine::SceneObject* panel = nullptr;
     engine::SceneObject* bar = nullptr;
+    engine::SceneObject* encyclopediaList = nullptr;
     engine::SceneObject* description = nullptr;
     engine::SceneObject* discovery = nullptr;
     engine::SceneObject* manager = nullptr;
