@@ -162,4 +162,21 @@ TEST(SdlAudioDeviceSilentTest, WithoutAnAudioDeviceTheGameRunsSilentlyAfterOneLi
     EXPECT_EQ(lines[0].rfind("no sound: ", 0), 0u) << lines[0];
 }
 
+// SDL's audio starts but no device opens (here the file output cannot be written): SDL stays
+// started until the device goes, since stopping it waits for its watch for new devices, and
+// that would hold up the first frame.
+TEST(SdlAudioDeviceSilentTest, AfterADeviceFailsToOpenSdlAudioStopsWithTheDevice) {
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", "/no-such-folder/sound.raw", 1);
+    engine::Log log;
+    {
+        backends::SdlAudioDevice device;
+        EXPECT_FALSE(device.Open(log));
+        EXPECT_TRUE(SDL_WasInit(SDL_INIT_AUDIO));
+    }
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
 } // namespace

@@ -28,13 +28,14 @@ int MixerVolume(float volume, bool muted) {
 SdlAudioDevice::SdlAudioDevice(Clock clock) : clock_(clock ? std::move(clock) : SteadySeconds) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [clip, loaded] : chunks_)
-        Mix_FreeChunk(loaded->chunk);
-    chunks_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, loaded] : chunks_)
+            Mix_FreeChunk(loaded->chunk);
+        chunks_.clear();
+        Mix_CloseAudio();
+    }
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::Open(engine::Log& log) {
@@ -44,11 +45,13 @@ bool SdlAudioDevice::Open(engine::Log& log) {
         log.Warning(std::string("no sound: cannot start SDL audio: ") + SDL_GetError());
         return false;
     }
+    started_ = true;
     // Every clip is mono: a mono output plays them as they are, without a stereo copy of each
     // (11 MB for the music); a device that has no mono output gives the nearest it has.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
+        // SDL audio stays started until the device goes: stopping it waits for SDL's watch
+        // for new devices, up to a tenth of a second, which would hold up the first frame.
         log.Warning(std::string("no sound: cannot open an audio device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = AUDIO_S16SYS;

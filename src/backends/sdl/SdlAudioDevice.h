@@ -75,6 +75,7 @@ private:
 
     Clock clock_;
     engine::Log* log_ = nullptr;
+    bool started_ = false; // SDL's audio subsystem, by Open
     bool open_ = false;
     bool paused_ = false;
     double pausedAt_ = 0;
