@@ -37,7 +37,7 @@ void NewMineralButton::Control() {
         if (auto* button = child->GetComponent<engine::Button>()) button->interactable = true;
     interstitialAdsControl->ShowInterstitialAds();
     buttonsControl->OpenEncyclopedia(0);
-    if (buttonsControl->encyclopediaList) buttonsControl->encyclopediaList->SetActive(false);
+    buttonsControl->encyclopediaList->SetActive(false);
     if (auto* page = descriptionPanel->GetComponent<DescriptionPanelControl>()) page->item = item;
     descriptionPanel->SetActive(true);
     if (discoverPanel) { // its parent, found at its start

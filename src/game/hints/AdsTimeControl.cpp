@@ -1,5 +1,6 @@
 #include "game/hints/AdsTimeControl.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -23,9 +24,6 @@ int32_t ClampToInt32(double value) {
     return static_cast<int32_t>(std::clamp(value, lowest, highest));
 }
 
-void SetLabel(engine::TextLabel* label, const std::string& text) {
-    if (label) label->text = text;
-}
 } // namespace
 
 std::string AdsTimeControl::TimeText(float timeSeconds) {
@@ -47,6 +45,10 @@ int32_t AdsTimeControl::StoredSeconds(float seconds) {
 
 void AdsTimeControl::StoreAmount() const {
     GetScene().Prefs().SetInt(kAmountKey, StoredSeconds(secondsAmount));
+}
+
+void AdsTimeControl::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("timeText", timeText).Need("amountText", amountText);
 }
 
 void AdsTimeControl::OnActivate() {
@@ -101,10 +103,10 @@ void AdsTimeControl::OnFrame() {
 
 void AdsTimeControl::UpdateLabels() {
     const float cycle = static_cast<float>(oneCycleSeconds);
-    SetLabel(timeText, TimeText(cycle - std::fmod(secondsAmount, cycle)));
+    timeText->text = TimeText(cycle - std::fmod(secondsAmount, cycle));
     if (secondsAmount >= MostSeconds()) {
-        SetLabel(amountText, std::to_string(kMostAds) + "/" + std::to_string(kMostAds));
-        SetLabel(timeText, TimeText(cycle));
+        amountText->text = std::to_string(kMostAds) + "/" + std::to_string(kMostAds);
+        timeText->text = TimeText(cycle);
         return;
     }
     int held = 0;
@@ -114,7 +116,7 @@ void AdsTimeControl::UpdateLabels() {
             break;
         }
     }
-    SetLabel(amountText, std::to_string(held) + "/" + std::to_string(kMostAds));
+    amountText->text = std::to_string(held) + "/" + std::to_string(kMostAds);
 }
 
 } // namespace game

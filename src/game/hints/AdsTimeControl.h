@@ -41,6 +41,7 @@ public:
     void Store();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnActivate() override;
     void OnFrame() override;
     void OnDeactivate() override;

@@ -18,7 +18,6 @@
 #include "game/workplace/SFXManager.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace game {
 
@@ -36,7 +35,13 @@ void HintMarketControl::RequireLinks(engine::RequiredLinks& links) const {
         .Need("elementList", elementList)
         .Need("mineralList", mineralList)
         .Need("notification", notification)
-        .Need("giftButton", giftButton);
+        .Need("giftButton", giftButton)
+        .Need("soundManager", soundManager)
+        .Need("encyclopediaStorage", encyclopediaStorage)
+        .Need("buttonsControl", buttonsControl)
+        .Need("discoveryPanel", discoveryPanel)
+        .Need("DiscoveryPanelController on discoveryPanel",
+              discoveryPanel && discoveryPanel->GetComponent<DiscoveryPanelController>());
 }
 
 void HintMarketControl::HintButton() {
@@ -102,18 +107,15 @@ void HintMarketControl::CheckHint() {
     }
     awardItem = mineral;
     AwardingWithMineral.Raise(*this);
-    if (soundManager) soundManager->MergeSuccessSound();
+    soundManager->MergeSuccessSound();
     DiscoveryPanelOpening(awardItem);
-    if (encyclopediaStorage)
-        encyclopediaStorage->ShortsMineralsInEncyclopedia(encyclopediaStorage->contentList);
+    encyclopediaStorage->ShortsMineralsInEncyclopedia(encyclopediaStorage->contentList);
     saveControl->mineralListNumerical.push_back(mineralDataBase->IndexOf(awardItem));
     saveControl->Save();
 }
 
 void HintMarketControl::DiscoveryPanelOpening(const Item* item) {
-    assert(discoveryPanel && buttonsControl && "the award needs the discovery panel");
     auto* controller = discoveryPanel->GetComponent<DiscoveryPanelController>();
-    assert(controller && "the discovery panel carries a DiscoveryPanelController");
     controller->item = item;
     discoveryPanel->SetActive(true);
     if (controller->newMineralButton) controller->newMineralButton->item = item;

@@ -77,7 +77,6 @@ protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
 
 private:
-
     // Says why no mineral can be handed over: all found, a gift to open first, or neither.
     void WhenNoHintCanBeGiven();
     bool EveryMineralDiscovered() const;

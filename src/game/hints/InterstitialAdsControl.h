@@ -34,7 +34,6 @@ protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
 
-
 private:
     // The player has played long enough, and found enough, to be shown an interstitial.
     bool PastNewcomerGrace() const;

@@ -17,8 +17,6 @@
 #include "game/workplace/UserInterface.h"
 #include "game/workplace/Vibrator.h"
 
-#include <cassert>
-
 namespace game {
 
 const std::string_view SettingsControl::kCreditsText = "<b>Druse</b>\n"
@@ -57,14 +55,21 @@ void SettingsControl::RequireLinks(engine::RequiredLinks& links) const {
         .Need("soundButton", soundButton)
         .Need("sfxSource", sfxSource)
         .Need("vibrationButton", vibrationButton)
-        .Need("vibrator", vibrator);
+        .Need("vibrator", vibrator)
+        .Need("notification", notification)
+        .Need("userInterface", userInterface)
+        .Need("mineralListControl", mineralListControl)
+        .Need("elementListControl", elementListControl)
+        .Need("encyclopediaStorage", encyclopediaStorage)
+        .Need("buttonGroup", buttonGroup)
+        .Need("leavingNote", leavingNote);
 }
 
 void SettingsControl::OnStart() {
     engine::PreferenceStore& prefs = GetScene().Prefs();
 
     const bool showTutorial = !saveControl->isTutorialEnd;
-    if (buttonsControl->PanelCollider) buttonsControl->PanelCollider->SetActive(showTutorial);
+    buttonsControl->PanelCollider->SetActive(showTutorial);
     tutorialPanel->SetActive(showTutorial);
 
     {
@@ -168,7 +173,7 @@ void SettingsControl::UpdateVibrationButtonIcon() {
 }
 
 void SettingsControl::TutorialFinish() {
-    if (buttonsControl->PanelCollider) buttonsControl->PanelCollider->SetActive(false);
+    buttonsControl->PanelCollider->SetActive(false);
 
     saveControl->isTutorialEnd = true;
     saveControl->Save();
@@ -176,7 +181,6 @@ void SettingsControl::TutorialFinish() {
 }
 
 void SettingsControl::ResetNotification() {
-    assert(notification && "the reset confirmation needs the dialog");
     Notification& dialog = *notification;
     dialog.yesButton->RemoveAllListeners();
     dialog.title->text = "RESET PROGRESS";
@@ -193,7 +197,6 @@ void SettingsControl::ResetNotification() {
 }
 
 void SettingsControl::ContactMeNotification() {
-    assert(notification && "the credits need the dialog");
     Notification& dialog = *notification;
     dialog.title->text = "CREDITS";
     dialog.description->text = std::string(kCreditsText);
@@ -210,17 +213,14 @@ void SettingsControl::ContactMeNotification() {
 }
 
 void SettingsControl::ResetProgress() {
-    assert(userInterface && saveControl && mineralListControl && elementListControl &&
-           encyclopediaStorage && buttonsControl && buttonGroup &&
-           "the reset reaches every part of the game");
     userInterface->orderCount = 0;
     saveControl->Restart();
     mineralListControl->AfterResetGame();
     elementListControl->AfterResetGame();
-    if (leavingNote) leavingNote->Object().SetActive(false);
+    leavingNote->Object().SetActive(false);
     encyclopediaStorage->ShortsMineralsInEncyclopedia(encyclopediaStorage->contentList);
     buttonsControl->CleanUp();
-    if (notification) notification->Object().SetActive(false);
+    notification->Object().SetActive(false);
     buttonGroup->CloseSettingForReset();
     GetScene().Events().Emit("progressReset");
 }

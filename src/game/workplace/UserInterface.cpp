@@ -130,7 +130,7 @@ void UserInterface::TouchBegan() {
 
     // Later taps of the window keep the first tap's object.
     if (tapCount == 0) *slot = touched;
-    if (sfxManager && !sfxManager->isSoundPlayedOnce) {
+    if (!sfxManager->isSoundPlayedOnce) {
         sfxManager->DragStartSound();
         sfxManager->isSoundPlayedOnce = true;
     }
@@ -182,7 +182,7 @@ void UserInterface::TouchStationary() {
     const Item* held = draggedItem;
     TouchEnd();
     buttonsControl->OpenEncyclopedia(0);
-    if (buttonsControl->encyclopediaList) buttonsControl->encyclopediaList->SetActive(false);
+    buttonsControl->encyclopediaList->SetActive(false);
     descriptionPanelControl->item = held;
     descriptionPanelControl->Object().SetActive(true);
 }
@@ -197,7 +197,7 @@ void UserInterface::TouchEnd() {
     engine::SceneObject* under = hit ? &hit->Object() : nullptr;
     engine::SceneObject* dragged = draggedObject.Get();
     const bool fromWork = isDragFromWork && dragged;
-    const bool soundOn = sfxManager && sfxManager->isSoundPlayedOnce;
+    const bool soundOn = sfxManager->isSoundPlayedOnce;
     bool destroyed = false;
     bool scaledBack = false;
     auto throwAway = [&] {

@@ -4,9 +4,13 @@
 #include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/SaveControl.h"
 #include "game/catalogue/UnlockedItemList.h"
+#include "game/discovery/DiscoveryPanelController.h"
+#include "game/encyclopedia/EncyclopediaStorage.h"
 #include "game/hints/AdsManager.h"
 #include "game/hints/AdsTimeControl.h"
 #include "game/hints/HintMarketControl.h"
+#include "game/shell/ButtonsControl.h"
+#include "game/workplace/SFXManager.h"
 #include "services/advertising/AdvertCard.h"
 #include "services/advertising/OfflineAdvertisingService.h"
 
@@ -71,10 +75,21 @@ protected:
         allowance = &hintsPanel->AddComponent<game::AdsTimeControl>();
         allowance->amountText =
             &scene->CreateObject("Amount", hintsPanel).AddComponent<engine::TextLabel>();
+        allowance->timeText =
+            &scene->CreateObject("Time", hintsPanel).AddComponent<engine::TextLabel>();
         market->adsTimeControl = allowance;
         giftButton = &scene->CreateObject("GiftButton");
         giftButton->SetActive(false);
         market->giftButton = giftButton;
+
+        // What an award reaches, asleep: awards are pinned on the real game.
+        engine::SceneObject& game = scene->CreateObject("Game");
+        game.SetActive(false);
+        market->soundManager = &game.AddComponent<game::SFXManager>();
+        market->encyclopediaStorage = &game.AddComponent<game::EncyclopediaStorage>();
+        market->buttonsControl = &game.AddComponent<game::ButtonsControl>();
+        market->discoveryPanel = &scene->CreateObject("DiscoveryPanel", &game);
+        market->discoveryPanel->AddComponent<game::DiscoveryPanelController>();
     }
     const Item* Element(const std::string& name) const {
         for (const Item& item : elements.ItemList)

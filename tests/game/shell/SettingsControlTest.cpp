@@ -7,7 +7,13 @@
 #include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/SaveControl.h"
 #include "game/catalogue/UnlockedItemList.h"
+#include "game/encyclopedia/EncyclopediaStorage.h"
+#include "game/lists/ElementListControl.h"
+#include "game/lists/LeavingNote.h"
+#include "game/lists/MineralListControl.h"
 #include "game/shell/ButtonsControl.h"
+#include "game/shell/Notification.h"
+#include "game/workplace/UserInterface.h"
 #include "game/workplace/Vibrator.h"
 #include "services/vibration/DeviceVibrationService.h"
 
@@ -70,6 +76,16 @@ protected:
         settings->musicButton = &Switch("Music");
         settings->soundButton = &Switch("Sound");
         settings->vibrationButton = &Switch("Vibration");
+
+        // What the reset and the dialogs reach, asleep: their work is pinned on the real game.
+        engine::SceneObject& game = scene->CreateObject("Game");
+        game.SetActive(false);
+        settings->notification = &game.AddComponent<game::Notification>();
+        settings->userInterface = &game.AddComponent<game::UserInterface>();
+        settings->mineralListControl = &game.AddComponent<game::MineralListControl>();
+        settings->elementListControl = &game.AddComponent<game::ElementListControl>();
+        settings->encyclopediaStorage = &game.AddComponent<game::EncyclopediaStorage>();
+        settings->leavingNote = &game.AddComponent<game::LeavingNote>();
     }
 
     engine::SceneObject& Switch(const std::string& name) {

@@ -18,6 +18,7 @@ public:
     void OpenSpriteRenderer();
 
 protected:
+    void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
 };
 
