@@ -173,6 +173,7 @@ TEST(SdlAudioDeviceSilentTest, AfterADeviceFailsToOpenSdlAudioStopsWithTheDevice
         backends::SdlAudioDevice device;
         EXPECT_FALSE(device.Open(log));
         EXPECT_TRUE(SDL_WasInit(SDL_INIT_AUDIO));
+        EXPECT_FALSE(device.Open(log)); // tried again, started no second time
     }
     EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
     ::unsetenv("SDL_DISKAUDIOFILE");

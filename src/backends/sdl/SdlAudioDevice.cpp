@@ -41,11 +41,11 @@ SdlAudioDevice::~SdlAudioDevice() {
 bool SdlAudioDevice::Open(engine::Log& log) {
     log_ = &log;
     if (open_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!started_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.Warning(std::string("no sound: cannot start SDL audio: ") + SDL_GetError());
         return false;
     }
-    started_ = true;
+    started_ = true; // once, however often a failed open is tried again
     // Every clip is mono: a mono output plays them as they are, without a stereo copy of each
     // (11 MB for the music); a device that has no mono output gives the nearest it has.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
