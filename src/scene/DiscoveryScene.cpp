@@ -329,11 +329,12 @@ void DiscoveryScene::Link(GameWorld& world) {
     button.gameButtonsTransform = world.workplace.gameButtons;
     button.interstitialAdsControl = world.hints.interstitialAdsControl;
 
-    if (auto* sfx = world.workplace.sfxManager)
-        if (auto* bar = achievementsButton->GetComponent<engine::Button>())
-            bar->AddAuthoredListener([sfx] { sfx->MainButtonSound(); });
+    game::SFXManager* sfx = world.workplace.sfxManager;
+    if (auto* bar = achievementsButton->GetComponent<engine::Button>())
+        bar->AddAuthoredListener([sfx] { sfx->MainButtonSound(); });
 
-    // Over every panel and the advert card, as the platform's own banner would be.
+    // Over every panel and the advert card, as the platform's own banner would be. Only the
+    // offline client has one built here.
     if (banner) banner->Object().SetAsLastSibling();
 }
 

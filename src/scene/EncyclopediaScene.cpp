@@ -395,7 +395,7 @@ void EncyclopediaScene::Link(GameWorld& world) {
         button->descriptionPanel = descriptionPanelControl;
         button->sFXManager = sfx;
     }
-    if (sfx) backButton->AddAuthoredListener([sfx] { sfx->BackAndNoButtonSound(); });
+    backButton->AddAuthoredListener([sfx] { sfx->BackAndNoButtonSound(); });
 }
 
 void EncyclopediaScene::Dump(const GameWorld&, nlohmann::json& dump) const {

@@ -91,7 +91,7 @@ void GameWorld::Dump(nlohmann::json& dump) const {
 
 void GameWorld::KeepProgress() {
     saveControl_->Save();
-    if (hints.adsTimeControl) hints.adsTimeControl->Store();
+    hints.adsTimeControl->Store();
 }
 
 } // namespace scene

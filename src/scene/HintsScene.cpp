@@ -321,11 +321,10 @@ void HintsScene::Link(GameWorld& world) {
     adsManager->advertising = advertising;
 
     auto* hint = hintButton->GetComponent<engine::Button>();
-    if (game::SFXManager* sfx = world.workplace.sfxManager) {
-        hint->AddAuthoredListener([sfx] { sfx->ButtonSound(); });
-        notification->noButton->AddAuthoredListener([sfx] { sfx->BackAndNoButtonSound(); });
-        advertising->card->closeButton->AddAuthoredListener([sfx] { sfx->ButtonSound(); });
-    }
+    game::SFXManager* sfx = world.workplace.sfxManager;
+    hint->AddAuthoredListener([sfx] { sfx->ButtonSound(); });
+    notification->noButton->AddAuthoredListener([sfx] { sfx->BackAndNoButtonSound(); });
+    advertising->card->closeButton->AddAuthoredListener([sfx] { sfx->ButtonSound(); });
     hint->AddAuthoredListener([&market] { market.HintButton(); });
 
     // The card covers the panels, the dialog and the tutorial, and stays under the screens the

@@ -436,7 +436,7 @@ void ListsScene::Link(GameWorld& world) {
     game::ElementListControl* control = elementListControl;
     game::SFXManager* sounds = world.workplace.sfxManager;
     giftButton->GetComponent<engine::Button>()->AddAuthoredListener([control, sounds] {
-        if (sounds) sounds->GiftButtonSound();
+        sounds->GiftButtonSound();
         control->AddGiftElementButton();
     });
 }

@@ -178,8 +178,6 @@ void SearchScene::Build(GameWorld& world) {
 
     engine::SceneObject* elementHeader = world.lists.elementHeader;
     engine::SceneObject* mineralHeader = world.lists.mineralHeader;
-    if (!elementHeader) elementHeader = &world.MainCanvas();
-    if (!mineralHeader) mineralHeader = &world.MainCanvas();
 
     elementSearchButton = &MakeSearchButton(world, "SearchButton", *elementHeader);
     engine::SceneObject& elementSlot = MakeSlot(scene, "SearchBox", *elementHeader);
@@ -194,7 +192,6 @@ void SearchScene::Build(GameWorld& world) {
     Author(*searchMineralInput, *mineralField, *mineralSearchButton);
 
     engine::SceneObject* encyclopediaSlot = world.encyclopedia.searchSlot;
-    if (!encyclopediaSlot) encyclopediaSlot = &world.OverlayCanvas();
     encyclopediaField =
         &MakeField(world, "EncyclopediaSearchField", *encyclopediaSlot, "Search minerals");
     searchEncyclopediaInput = &encyclopediaSlot->AddComponent<game::SearchEncyclopediaInput>();

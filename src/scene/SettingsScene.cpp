@@ -112,9 +112,8 @@ void SettingsScene::Build(GameWorld& world) {
 
 void SettingsScene::BuildPanel(GameWorld& world) {
     engine::Scene& scene = world.GetScene();
-    engine::SceneObject* body = world.sidePanels.settingsPanel;
-    if (!body) body = &world.OverlayCanvas();
-    engine::SceneObject& content = Stretched(scene, "SettingsContent", *body);
+    engine::SceneObject& content =
+        Stretched(scene, "SettingsContent", *world.sidePanels.settingsPanel);
     game::SettingsControl& settings = *settingsControl;
 
     // The three switches: the whole row is the switch, its first child shows the icon.
@@ -388,11 +387,10 @@ void SettingsScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
         {"musicMuted", settings.isMusicMuted},
         {"sfxMuted", settings.isSfxMuted},
         {"vibrationOn", settings.isVibrationOn},
-        {"musicVolume",
-         musicSource ? std::round(double{musicSource->Volume()} * 1000) / 1000 : 0.0},
-        {"musicPlaying", musicSource && musicSource->IsPlaying()},
-        {"musicSourceMuted", musicSource && musicSource->Muted()},
-        {"sfxSourceMuted", settings.sfxSource && settings.sfxSource->Muted()},
+        {"musicVolume", std::round(double{musicSource->Volume()} * 1000) / 1000},
+        {"musicPlaying", musicSource->IsPlaying()},
+        {"musicSourceMuted", musicSource->Muted()},
+        {"sfxSourceMuted", settings.sfxSource->Muted()},
         {"fadingIn", settings.isIncreaseMusic},
         {"musicIcon", iconOf(settings.musicButton)},
         {"soundIcon", iconOf(settings.soundButton)},

@@ -166,7 +166,7 @@ void SidePanelsScene::Link(GameWorld& world) {
 void SidePanelsScene::LinkBackKey(GameWorld& world) {
     using Step = game::BackKeyControl::Step;
     engine::Scene& scene = world.GetScene();
-    auto shown = [](engine::SceneObject* object) { return object && object->ActiveInHierarchy(); };
+    auto shown = [](engine::SceneObject* object) { return object->ActiveInHierarchy(); };
     std::vector<Step>& steps = backKeyControl->steps;
 
     game::Notification* dialog = world.hints.notification;
@@ -198,7 +198,7 @@ void SidePanelsScene::LinkBackKey(GameWorld& world) {
         // Closing starts when the field loses focus; while it slides in or out, wait.
         steps.push_back({"search", [=] { return box->isInputOpen; },
                          [=, &scene] {
-                             if (box->input && scene.ui.Selected() == &box->input->Object())
+                             if (scene.ui.Selected() == &box->input->Object())
                                  scene.ui.SelectNothing();
                          }});
     }

@@ -33,7 +33,15 @@ void DiscoveryPanelController::RequireLinks(engine::RequiredLinks& links) const 
         .Need("userInterface", userInterface)
         .Need("gameButtonsTransform", gameButtonsTransform)
         .Need("achievements", achievements)
-        .Need("unlockedMineralList", unlockedMineralList);
+        .Need("unlockedMineralList", unlockedMineralList)
+        .Need("newMineralButton", newMineralButton)
+        .Need("encyclopediaScrollRect", encyclopediaScrollRect)
+        .Need("elementListControl", elementListControl)
+        .Need("interstitialAdsControl", interstitialAdsControl)
+        .Need("buttonsControl", buttonsControl)
+        .Need("mineralDataBase", mineralDataBase)
+        .Need("finalNoteText", finalNoteText)
+        .Need("leavingNote", leavingNote);
 }
 
 void DiscoveryPanelController::OnActivate() {
@@ -52,13 +60,11 @@ void DiscoveryPanelController::OnActivate() {
     GetScene().Events().Emit("panel",
                              {{"panel", "discovery"}, {"state", "opening"}, {"item", item->name}});
 
-    if (encyclopediaScrollRect && encyclopediaScrollRect->encyclopediaStorage) {
-        EncyclopediaStorage& storage = *encyclopediaScrollRect->encyclopediaStorage;
-        storage.ShortsMineralsInEncyclopedia(storage.contentList);
-    }
+    EncyclopediaStorage& storage = *encyclopediaScrollRect->encyclopediaStorage;
+    storage.ShortsMineralsInEncyclopedia(storage.contentList);
     AchivementCheck();
     ElementListShort();
-    if (elementListControl) elementListControl->CheckIfGameEnd();
+    elementListControl->CheckIfGameEnd();
     TellWhatLeaves();
 }
 
@@ -79,10 +85,10 @@ void DiscoveryPanelController::StartClosing() {
 void DiscoveryPanelController::Close() {
     for (engine::SceneObject* child : gameButtonsTransform->Children())
         if (auto* button = child->GetComponent<engine::Button>()) button->interactable = true;
-    if (interstitialAdsControl) interstitialAdsControl->ShowInterstitialAds();
+    interstitialAdsControl->ShowInterstitialAds();
     userInterface->playerControls = true;
     // An open side panel still needs the shared collider, or touches reach the game under it.
-    if (!(buttonsControl && buttonsControl->NeedsPanelCollider())) panelCollider->SetActive(false);
+    if (!buttonsControl->NeedsPanelCollider()) panelCollider->SetActive(false);
     Object().SetActive(false);
     isOpening = false;
     GetScene().Events().Emit("panel", {{"panel", "discovery"}, {"state", "closed"}});
@@ -123,23 +129,17 @@ void DiscoveryPanelController::AchivementCheck() {
 }
 
 void DiscoveryPanelController::ElementListShort() {
-    if (!elementListControl) return;
     elementListControl->ShortKeysAlphabetically(elementListControl->shortedList);
-    if (elementListControl->elementScrollRect)
-        elementListControl->elementScrollRect->RefreshList(elementListControl->shortedList);
+    elementListControl->elementScrollRect->RefreshList(elementListControl->shortedList);
 }
 
 void DiscoveryPanelController::TellWhatLeaves() {
-    if (!mineralDataBase) return;
-
     const std::vector<const Item*>& discovered = unlockedMineralList->listSO;
     std::vector<const Item*> products;
     lists::AddProductsOf(item, *mineralDataBase, products);
     isFinal = products.empty();
-    if (finalNoteText) {
-        finalNoteText->text = isFinal ? std::string(kFinalNote) : std::string();
-        finalNoteText->Object().SetActive(isFinal);
-    }
+    finalNoteText->text = isFinal ? std::string(kFinalNote) : std::string();
+    finalNoteText->Object().SetActive(isFinal);
 
     // This discovery was the last thing an ingredient still had to make, if it now has made
     // everything: the lists drop it at their next sort, which is now.
@@ -153,7 +153,7 @@ void DiscoveryPanelController::TellWhatLeaves() {
             std::find(discovered.begin(), discovered.end(), ingredient) != discovered.end();
         (mineral ? minerals : elements).push_back(ingredient);
     }
-    if (leavingNote) leavingNote->Show(elements, minerals);
+    leavingNote->Show(elements, minerals);
 }
 
 void DiscoveryPanelController::Open() { isOpening = false; }

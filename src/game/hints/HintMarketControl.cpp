@@ -118,7 +118,7 @@ void HintMarketControl::DiscoveryPanelOpening(const Item* item) {
     auto* controller = discoveryPanel->GetComponent<DiscoveryPanelController>();
     controller->item = item;
     discoveryPanel->SetActive(true);
-    if (controller->newMineralButton) controller->newMineralButton->item = item;
+    controller->newMineralButton->item = item;
     buttonsControl->CloseHmForHintButton();
 }
 

@@ -2,12 +2,25 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Tag.h"
+#include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/discovery/Achievements.h"
 #include "game/discovery/DiscoveryPanelController.h"
+#include "game/discovery/NewMineralButton.h"
+#include "game/encyclopedia/EncyclopediaScrollRect.h"
+#include "game/encyclopedia/EncyclopediaStorage.h"
+#include "game/hints/InterstitialAdsControl.h"
+#include "game/lists/ElementListControl.h"
+#include "game/lists/ElementScrollRect.h"
+#include "game/lists/LeavingNote.h"
+#include "game/shell/ButtonsControl.h"
 #include "game/workplace/UserInterface.h"
+#include "scene/ListsScene.h"
 #include "services/gameservices/OfflineGameServices.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +72,10 @@ protected:
         controller->userInterface = &input;
         controller->gameButtonsTransform = buttons;
         controller->unlockedMineralList = &unlocked;
+        controller->finalNoteText =
+            &Box("FinalNote", panel, {500, 60}).AddComponent<engine::TextLabel>();
+        controller->mineralDataBase = &noRecipes;
+        LinkTheRestAsleep();
         panel->SetLocalScale({0, 0, 0});
         panel->SetActive(false);
 
@@ -80,6 +97,38 @@ protected:
     void TearDown() override {
         UiFixture::TearDown();
         client.Detach(nullptr);
+    }
+
+    // The parts an opening and a closing reach besides the panel, on an inactive object: empty
+    // lists to sort, no advert armed, no side panel open, no note to show. What they do is
+    // pinned on the real game.
+    void LinkTheRestAsleep() {
+        SceneObject& game = scene->CreateObject("Game");
+        game.SetActive(false);
+        auto& storage = game.AddComponent<game::EncyclopediaStorage>();
+        controller->encyclopediaScrollRect = &game.AddComponent<game::EncyclopediaScrollRect>();
+        controller->encyclopediaScrollRect->encyclopediaStorage = &storage;
+        auto& elementList = game.AddComponent<game::ElementListControl>();
+        elementList.mineralDataBase = &noRecipes;
+        elementList.unlockedMineralList = &unlocked;
+        elementList.unlockedElementList = &noElements;
+        elementList.elementScrollRect = &game.AddComponent<game::ElementScrollRect>();
+        elementList.elementScrollRect->elementListControl = &elementList;
+        SceneObject& content = scene->CreateObject("Content", &game);
+        content.EnsureRect();
+        auto& scroll = game.AddComponent<engine::ScrollView>();
+        scroll.content = &content;
+        auto& cells = game.AddComponent<engine::RecyclingList>();
+        cells.scrollView = &scroll;
+        cells.grid = &content.AddComponent<engine::GridLayoutGroup>();
+        cells.cellTemplate = scene::ListsScene::kCellTemplate;
+        scene::ListsScene::RegisterCellTemplate(*scene);
+        elementList.elementScrollRect->scrollView = &cells;
+        controller->elementListControl = &elementList;
+        controller->interstitialAdsControl = &game.AddComponent<game::InterstitialAdsControl>();
+        controller->buttonsControl = &game.AddComponent<game::ButtonsControl>();
+        controller->leavingNote = &game.AddComponent<game::LeavingNote>();
+        controller->newMineralButton = &game.AddComponent<game::NewMineralButton>();
     }
 
     // A discovery as the game makes one: the lists learn of it, the buttons and input lock,
@@ -105,6 +154,8 @@ protected:
 
     std::deque<Item> minerals;
     game::UnlockedItemList unlocked;
+    game::UnlockedItemList noElements;
+    game::ItemDataBase noRecipes; // every mineral is final
     game::UserInterface input;
     SceneObject* backdrop = nullptr;
     SceneObject* buttons = nullptr;
