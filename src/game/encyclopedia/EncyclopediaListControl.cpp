@@ -15,7 +15,9 @@ namespace game {
 void EncyclopediaListControl::RequireLinks(engine::RequiredLinks& links) const {
     links.Need("encyclopediaScrollRect", encyclopediaScrollRect)
         .Need("unlockedItemList", unlockedItemList)
-        .Need("itemDataBase", itemDataBase);
+        .Need("itemDataBase", itemDataBase)
+        .Need("input", input)
+        .Need("discoveredText", discoveredText);
 }
 
 void EncyclopediaListControl::OnActivate() {
@@ -25,7 +27,7 @@ void EncyclopediaListControl::OnActivate() {
         return;
     }
     // Clearing a non-empty search runs the search once with the empty text.
-    if (input) input->SetText("");
+    input->SetText("");
     encyclopediaScrollRect->ClearList();
     encyclopediaScrollRect->RefreshInformation(
         encyclopediaScrollRect->encyclopediaStorage->contentList);
@@ -33,8 +35,6 @@ void EncyclopediaListControl::OnActivate() {
 }
 
 void EncyclopediaListControl::UpdateText() {
-    if (!discoveredText) return;
-
     discoveredText->text = std::to_string(unlockedItemList->listSO.size()) + " / " +
                            std::to_string(itemDataBase->ItemList.size()) + "\nDiscovered Mineral";
 }

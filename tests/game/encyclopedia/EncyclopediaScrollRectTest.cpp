@@ -15,6 +15,7 @@
 #include "game/encyclopedia/EncyclopediaListControl.h"
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
 #include "game/encyclopedia/EncyclopediaStorage.h"
+#include "game/search/SableInputField.h"
 #include "game/workplace/SFXManager.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,8 @@ protected:
         listControl->itemDataBase = &minerals;
         listControl->discoveredText =
             &Box("Counter", nullptr, {300, 80}).AddComponent<engine::TextLabel>();
+        listControl->input =
+            &Box("Search", nullptr, {300, 80}).AddComponent<game::SableInputField>();
 
         // The page hides this list while it shows, as in the game.
         fixtures::DescriptionPage::Link(*scene, *panel, Box("Content", page, {720, 5000}), *body,
