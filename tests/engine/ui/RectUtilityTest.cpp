@@ -52,13 +52,13 @@ TEST_F(Nesting, DeepNestingPlacesEveryLevel) {
         level->Rect().anchorMax = {1, 1};
     }
     scene->Load();
-    EXPECT_EQ(level->WorldRect(), Rect(40 - 160, -60, 320, 120));
+    EXPECT_EQ(level->WorldRect(), (Rect{40 - 160, -60, 320, 120}));
     EXPECT_EQ(level->TransformPoint({10, 5, 0}), engine::Vector3(50, 5, 0));
 
     engine::SceneObject& plain = scene->CreateObject("plain", level);
     plain.SetLocalPosition({7, 3, 0});
     engine::SceneObject& inner = Box("inner", &plain, {10, 20}, {1, 2});
-    EXPECT_EQ(inner.WorldRect(), Rect(40 + 7 + 1 - 5, 3 + 2 - 10, 10, 20));
+    EXPECT_EQ(inner.WorldRect(), (Rect{40 + 7 + 1 - 5, 3 + 2 - 10, 10, 20}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
