@@ -29,6 +29,7 @@
 #include "scene/authoring.h"
 #include "services/advertising/AdvertCard.h"
 #include "services/advertising/OfflineAdvertisingService.h"
+#include "services/gameservices/AchievementsScreen.h"
 
 #include <string>
 
@@ -182,6 +183,10 @@ void SidePanelsScene::LinkBackKey(GameWorld& world) {
     engine::SceneObject* tutorialPanel = world.settings.tutorialPanel;
     game::TutorialControl* tutorial = world.settings.tutorialControl;
     steps.push_back({"tutorial", [=] { return shown(tutorialPanel); }, [=] { tutorial->End(); }});
+    // The offline achievements screen covers the game and the panels; Back is its Close.
+    if (services::AchievementsScreen* screen = world.discovery.achievementsScreen)
+        steps.push_back({"achievements", [=] { return screen->Showing(); },
+                         [=] { screen->closeButton->Click(); }});
     engine::SceneObject* newElements = world.lists.newElementsPanel;
     game::ElementPanelController* newElementsControl = world.lists.elementPanelController;
     steps.push_back({"newElements", [=] { return shown(newElements); },

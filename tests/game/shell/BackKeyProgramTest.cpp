@@ -7,14 +7,20 @@ namespace {
 using Names = std::vector<std::string>;
 using fixtures::Script;
 
+// What each Back press closed, in order.
+Names Closed(const fixtures::ProgramRun& run) {
+    Names closed;
+    for (const auto& event : run.Events("back"))
+        closed.push_back(event["closed"]);
+    return closed;
+}
+
 TEST(BackKeyProgramTest, BackClosesTheTopmostOpenThingOneAPress) {
     fixtures::ProgramRunner runner("shell-back");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("shell-back.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
 
-    Names closed;
-    for (const auto& event : run.Events("back"))
-        closed.push_back(event["closed"]);
+    const Names closed = Closed(run);
     EXPECT_EQ(closed, (Names{"discovery", "discovery", "discovery", "discovery", "newElements",
                              "description", "sidePanel", "notification", "advert", "sidePanel"}))
         << "the search field takes the key itself; with nothing open Back does nothing";
@@ -43,6 +49,37 @@ TEST(BackKeyProgramTest, BackClosesTheTopmostOpenThingOneAPress) {
     for (const auto& event : run.Events("ad"))
         if (event["callback"] == "finish") results.push_back(event["result"]);
     EXPECT_EQ(results, Names{"skipped"}) << "closed early, as its close button would";
+}
+
+// The credits and the achievements screen lie over the rest: Back closes them first, one a
+// press, before the settings panel beneath.
+TEST(BackKeyProgramTest, BackClosesTheCreditsAndTheAchievementsScreenFirst) {
+    fixtures::ProgramRunner runner("shell-back-screens");
+    const auto run = runner.Run(Script("settings-play.txt") + Script("shell-back-screens.txt"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    const Names closed = Closed(run);
+    EXPECT_EQ(closed,
+              (Names{"notification", "sidePanel", "achievements", "achievements", "sidePanel"}))
+        << "the press after the lone achievements screen finds nothing open";
+
+    struct Case {
+        std::string dump;
+        std::string screen;   // the achievements screen
+        std::string settings; // the settings panel
+    };
+    for (const Case& c : std::vector<Case>{{"credits-open", "hidden", "open"},
+                                           {"credits-closed", "hidden", "open"},
+                                           {"achievements-open", "list", "closed"},
+                                           {"achievements-closed", "hidden", "closed"},
+                                           {"achievements-over-settings", "list", "open"},
+                                           {"achievements-over-settings-closed", "hidden", "open"},
+                                           {"settings-closed", "hidden", "closed"}}) {
+        const auto dump = run.Dump(c.dump);
+        EXPECT_EQ(dump["notification"]["open"], c.dump == "credits-open") << c.dump;
+        EXPECT_EQ(dump["gameServices"]["screen"], c.screen) << c.dump;
+        EXPECT_EQ(dump["sidePanels"]["settings"], c.settings) << c.dump;
+    }
 }
 
 } // namespace
