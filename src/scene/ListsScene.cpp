@@ -59,6 +59,9 @@ constexpr float kCellNameSize = 17;
 // remaining label, the leaving note, the gift button and the end banner.
 constexpr Vector2 kFooterSize{style::kWorkAreaWidth, style::kFooterHeight};
 constexpr float kFooterCardWidth = kFooterSize.x - 12; // the note and the banner, 6 in each side
+// The note's and the banner's card: above the remaining label, inside the footer.
+constexpr Vector2 kFooterCardBottom{0, 108};
+constexpr Vector2 kFooterCardSize{kFooterCardWidth, 118};
 constexpr Vector2 kGiftButtonSize{112, 112};
 constexpr float kGiftY = 172; // the gift button's centre above the footer's bottom
 
@@ -317,7 +320,9 @@ void ListsScene::BuildFooter(GameWorld& world) {
     animation.shakeTime = 3;
     giftButton->SetActive(false);
 
-    endBanner = &Anchored(scene, "EndBanner", footer, kBottom, {0, 236}, {kFooterCardWidth, 150});
+    // In the footer, clear of the free work area above it: the leaving note's card, which a
+    // last discovery's note covers until it goes.
+    endBanner = &Anchored(scene, "EndBanner", footer, kBottom, kFooterCardBottom, kFooterCardSize);
     Fill(*endBanner, style::kPanelRaised, style::kCornerRadius, false);
     engine::SceneObject& endText = Anchored(scene, "Text", *endBanner, kStretch, {0, 0},
                                             {-2 * style::kSpacing, -2 * style::kSpacing});
@@ -325,9 +330,9 @@ void ListsScene::BuildFooter(GameWorld& world) {
         &Label(endText, "", style::kSmallSize, style::kText, engine::HorizontalAlignment::Center);
     endBanner->SetActive(false);
 
-    // Between the remaining label and the end banner, so it hides neither.
+    // Above the remaining label, so it hides it not; over the end banner, which outlasts it.
     engine::SceneObject& note =
-        Anchored(scene, "LeavingNote", footer, kBottom, {0, 108}, {kFooterCardWidth, 118});
+        Anchored(scene, "LeavingNote", footer, kBottom, kFooterCardBottom, kFooterCardSize);
     Fill(note, style::kPanelRaised, style::kCornerRadius, false);
     engine::SceneObject& noteText =
         Anchored(scene, "Text", note, kStretch, {0, 0}, {-2 * style::kSpacing, -style::kSpacing});

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -125,6 +126,32 @@ TEST_F(ElementListControlTest, WithEveryMineralFoundTheLabelStopsAskingForMore) 
     EXPECT_EQ(RemainingText(), std::string(game::ElementListControl::kAllFoundText));
     Restart();
     EXPECT_EQ(RemainingText(), std::string(game::ElementListControl::kAllFoundText));
+}
+
+// The end banner stays in the footer, clear of the free work area, the label and the bar, on
+// the shortest and the tallest screen the game is laid out for.
+TEST_F(ElementListControlTest, TheEndBannerKeepsClearOfTheWorkAreaAndTheFooterText) {
+    const auto overlap = [](engine::Rect a, engine::Rect b) {
+        return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+    };
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{720, 1680}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        session.reset();
+        std::filesystem::remove_all(dataDir);
+        StartGame(width, height);
+        DiscoverMore(static_cast<int>(Catalogue().mineralDataBase.ItemList.size()));
+        Elements().CheckIfGameEnd();
+        Frames(1);
+        const scene::ListsScene& lists = World().lists;
+        ASSERT_TRUE(lists.endBanner->ActiveInHierarchy());
+        const engine::Rect banner = lists.endBanner->WorldRect();
+        EXPECT_FALSE(overlap(banner, World().workplace.workAreaFrame->WorldRect()));
+        EXPECT_FALSE(overlap(banner, lists.remainingText->Object().WorldRect()));
+        EXPECT_FALSE(overlap(banner, lists.progressSegments.front()->Parent()->WorldRect()));
+        const engine::Rect footer = lists.endBanner->Parent()->WorldRect();
+        EXPECT_GE(banner.y, footer.y);
+        EXPECT_LE(banner.Top(), footer.Top());
+    }
 }
 
 // The eight segments fit the bar and stand centred in it.

@@ -47,9 +47,9 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    void StartGame() {
+    void StartGame(int width = 720, int height = 1280) {
         session = std::make_unique<app::GameSession>(
-            app::GameSession::Config{dataDir, 1, 720, 1280}, audio, clock, text);
+            app::GameSession::Config{dataDir, 1, width, height}, audio, clock, text);
         ASSERT_TRUE(session->Start());
         Frames(1);
     }
