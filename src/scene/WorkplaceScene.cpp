@@ -225,6 +225,7 @@ void WorkplaceScene::Link(GameWorld& world) {
     input.sfxManager = sfxManager;
     input.tempObjSize = {kWorkObjectSize, kWorkObjectSize};
     input.workPlace = workArea;
+    input.freeWorkArea = workAreaFrame;
     input.spawnedObject = kWorkObjectTemplate;
     input.canvas = &world.MainCanvas();
     input.offsetPos = kDuplicateOffset;

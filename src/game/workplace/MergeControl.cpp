@@ -97,20 +97,17 @@ void MergeControl::NoRecipe() {
 }
 
 void MergeControl::SettleBeside(engine::SceneObject* dropped, engine::SceneObject* target) {
-    if (!dropped || !target || !freeWorkArea || !dropped->Parent()) return;
-    const engine::Rect area =
-        engine::WorldToLocalRect(*dropped->Parent(), freeWorkArea->WorldRect());
+    if (!dropped || !target || !freeWorkArea) return;
+    const std::optional<engine::Rect> centres = CentresInside(*dropped, *freeWorkArea);
+    if (!centres) return;
     const engine::Rect mine = dropped->LocalRect();
     const engine::Rect theirs = target->LocalRect();
     const engine::Vector2 from = dropped->AnchoredPosition();
     const engine::Vector2 beside = target->AnchoredPosition();
     const engine::Vector2 reach{(mine.width + theirs.width) / 2 + kSettleGap,
                                 (mine.height + theirs.height) / 2 + kSettleGap};
-    // Where the dropped object's centre may lie for all of it to be inside.
-    const float left = area.x + mine.width / 2, right = area.Right() - mine.width / 2;
-    const float bottom = area.y + mine.height / 2, top = area.Top() - mine.height / 2;
-    if (left > right || bottom > top) return;
-    const float x = std::clamp(from.x, left, right), y = std::clamp(from.y, bottom, top);
+    const float x = std::clamp(from.x, centres->x, centres->Right());
+    const float y = std::clamp(from.y, centres->y, centres->Top());
     const engine::Vector2 places[] = {{beside.x + reach.x, y},
                                       {beside.x - reach.x, y},
                                       {x, beside.y + reach.y},
@@ -118,7 +115,7 @@ void MergeControl::SettleBeside(engine::SceneObject* dropped, engine::SceneObjec
     const engine::Vector2* best = nullptr;
     float bestDistance = 0;
     for (const engine::Vector2& place : places) {
-        if (place.x < left || place.x > right || place.y < bottom || place.y > top) continue;
+        if (!centres->Contains(place)) continue;
         const float distance = std::hypot(place.x - from.x, place.y - from.y);
         if (!best || distance < bestDistance) {
             best = &place;

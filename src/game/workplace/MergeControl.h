@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ObjectRef.h"
 #include "game/catalogue/Item.h"
+#include "game/workplace/FreeArea.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ public:
     static constexpr float kMergeTime = 0.7f;
     static constexpr int64_t kVibrationMilliseconds = 250;
     // After a pair without a recipe has shaken, the dropped object slides beside its target.
-    static constexpr float kSettleTime = 0.25f;
+    static constexpr float kSettleTime = kFreeAreaSettleTime;
     static constexpr float kSettleGap = 8;
 
     SettingsControl* settings = nullptr;
@@ -65,7 +66,6 @@ public:
 protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
-
 
 private:
     void NoRecipe();

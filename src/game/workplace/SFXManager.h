@@ -51,7 +51,6 @@ protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
 
 private:
-
     void Immediate(const engine::AudioClipRef& clip, std::string_view cue);
     void Queued(const engine::AudioClipRef& clip, std::string_view cue);
     engine::AudioSource* Source() const;

@@ -15,6 +15,7 @@
 #include "game/catalogue/ItemInfo.h"
 #include "game/encyclopedia/DescriptionPanelControl.h"
 #include "game/shell/ButtonsControl.h"
+#include "game/workplace/FreeArea.h"
 #include "game/workplace/MouseData.h"
 #include "game/workplace/SFXManager.h"
 
@@ -214,10 +215,11 @@ void UserInterface::TouchEnd() {
         }
     } else if (isDrag && under->CompareTag(Tag::WorkPlace)) {
         if (isDragFromList) {
-            PlaceNewFromList();
+            SettleInside(*PlaceNewFromList());
             if (soundOn) sfxManager->DragEndSound();
         } else if (fromWork) {
             Restore(*dragged);
+            SettleInside(*dragged);
             if (soundOn) sfxManager->DragEndSound();
         }
     } else if (isDrag &&
@@ -443,6 +445,16 @@ void UserInterface::Restore(engine::SceneObject& workObject) {
     }
     if (auto* collider = workObject.GetComponent<engine::BoxCollider2D>())
         collider->SetEnabled(true);
+}
+
+void UserInterface::SettleInside(engine::SceneObject& workObject) {
+    if (!freeWorkArea) return;
+    const std::optional<engine::Rect> centres = CentresInside(workObject, *freeWorkArea);
+    if (!centres) return;
+    const engine::Vector2 at = workObject.AnchoredPosition();
+    const engine::Vector2 inside{std::clamp(at.x, centres->x, centres->Right()),
+                                 std::clamp(at.y, centres->y, centres->Top())};
+    if (inside != at) GetScene().tweens.AnchoredPosition(workObject, inside, kFreeAreaSettleTime);
 }
 
 void UserInterface::SetHighlight(engine::SceneObject* workObject, bool shown) {

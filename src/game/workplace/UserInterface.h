@@ -40,6 +40,8 @@ public:
     SFXManager* sfxManager = nullptr;
     engine::Vector2 tempObjSize{100, 100};
     engine::SceneObject* workPlace = nullptr;
+    // The free work area: an object dropped half over its edge settles wholly inside it.
+    engine::SceneObject* freeWorkArea = nullptr;
     bool isDrag = false;
     bool isDragFromWork = false;
     bool isDragFromList = false;
@@ -91,7 +93,6 @@ protected:
     void OnFrame() override;
     void OnPause(bool pausing) override;
 
-
 private:
     // A finger that began on a cell and moved mainly along its list scrolls the list instead:
     // the touch lets go of the item. True when it did.
@@ -109,6 +110,7 @@ private:
     // A new work object of draggedItem at the touch point, on the work area.
     engine::SceneObject* PlaceNewFromList();
     void Restore(engine::SceneObject& workObject);
+    void SettleInside(engine::SceneObject& workObject);
     void SetHighlight(engine::SceneObject* workObject, bool shown);
     void HideHighlight();
     void SetListsScrolling(bool enabled);

@@ -1,6 +1,7 @@
 #include "game/lists/GameFixture.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -29,6 +30,23 @@ protected:
         input.Feed({engine::PointerEvent::Kind::Down, 0, screen});
         Frames(1);
         input.Feed({engine::PointerEvent::Kind::Up, 0, screen});
+        Frames(1);
+    }
+    // A finger pressed at the first point, carried in short steps through the others and
+    // lifted at the last.
+    void Drag(const std::vector<Vector2>& points) {
+        engine::Input& input = session->GetScene().input;
+        input.Feed({engine::PointerEvent::Kind::Down, 0, points.front()});
+        Frames(1);
+        constexpr int kSteps = 20;
+        for (size_t leg = 1; leg < points.size(); ++leg)
+            for (int i = 1; i <= kSteps; ++i) {
+                const float t = static_cast<float>(i) / kSteps;
+                const Vector2 at = points[leg - 1] + (points[leg] - points[leg - 1]) * t;
+                input.Feed({engine::PointerEvent::Kind::Move, 0, at});
+                Frames(1);
+            }
+        input.Feed({engine::PointerEvent::Kind::Up, 0, points.back()});
         Frames(1);
     }
     std::vector<engine::SceneObject*> WorkObjects() const {
@@ -83,6 +101,53 @@ TEST_F(WorkAreaTest, ACopyLandsWhollyInsideTheFreeAreaOnEveryScreen) {
             EXPECT_GE(copy.y, area.y - 0.01f);
             EXPECT_LE(copy.Top(), area.Top() + 0.01f);
         }
+    }
+}
+
+// A work object dropped half over an edge or a corner of the free area, carried there from the
+// work area or pulled out of the element list, slides until all of it is inside; one dropped
+// well inside stays where it was dropped.
+TEST_F(WorkAreaTest, ADropOnTheEdgeSettlesWhollyInside) {
+    const game::Item& oxygen = Catalogue().elementDataBase.ItemList[0];
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{720, 1680}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        session->Resize(width, height);
+        Frames(2);
+        const engine::Rect area = World().workplace.workAreaFrame->WorldRect();
+        const engine::SceneObject& cell = *World().lists.elementScrollView->content->Children()[0];
+        for (const bool fromList : {false, true})
+            for (const float fx : {0.0f, 0.5f, 1.0f})
+                for (const float fy : {0.0f, 0.5f, 1.0f}) {
+                    const Vector2 point{area.x + 1 + fx * (area.width - 2),
+                                        area.y + 1 + fy * (area.height - 2)};
+                    SCOPED_TRACE((fromList ? "from the list to " : "from the work area to ") +
+                                 std::to_string(point.x) + ", " + std::to_string(point.y));
+                    for (engine::SceneObject* o : WorkObjects())
+                        session->GetScene().Destroy(o);
+                    Frames(40);
+                    Vector2 from = cell.WorldRect().Center();
+                    if (!fromList) {
+                        engine::SceneObject& source = Place(oxygen);
+                        from = area.Center();
+                        source.SetWorldPosition(engine::Vector3(from));
+                        Frames(1);
+                    }
+                    // Out of the list sideways first, as a pull (not a scroll) begins.
+                    const Vector2 pulled{area.Center().x, from.y};
+                    Drag({ScreenOf(from), ScreenOf(pulled), ScreenOf(point)});
+                    Frames(30);
+                    const auto objects = WorkObjects();
+                    ASSERT_EQ(objects.size(), 1u);
+                    const engine::Rect dropped = objects[0]->WorldRect();
+                    EXPECT_GE(dropped.x, area.x - 0.01f);
+                    EXPECT_LE(dropped.Right(), area.Right() + 0.01f);
+                    EXPECT_GE(dropped.y, area.y - 0.01f);
+                    EXPECT_LE(dropped.Top(), area.Top() + 0.01f);
+                    if (fx == 0.5f && fy == 0.5f) {
+                        EXPECT_NEAR(dropped.Center().x, point.x, 0.5f) << "well inside: kept";
+                        EXPECT_NEAR(dropped.Center().y, point.y, 0.5f) << "well inside: kept";
+                    }
+                }
     }
 }
 
