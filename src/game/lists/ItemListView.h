@@ -71,7 +71,6 @@ void ItemListView<Row, image>::RefreshList(std::vector<const Item*>& itemList) {
 template <class Row, engine::SpriteRef Row::*image> void ItemListView<Row, image>::ClearList() {
     itemBilgileri.clear();
     if (scrollView) scrollView->Clear(); // a view may be cleared before it is linked
-
 }
 
 template <class Row, engine::SpriteRef Row::*image>
