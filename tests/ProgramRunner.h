@@ -53,6 +53,14 @@ struct ProgramRun {
             if (j.value("type", "") == type) events.push_back(j);
         return events;
     }
+    // One field of every event of a type, in order: the "cue" of each "sound", say.
+    template <class T = std::string>
+    std::vector<T> Values(const std::string& type, const std::string& field) const {
+        std::vector<T> values;
+        for (const auto& event : Events(type))
+            values.push_back(event[field].template get<T>());
+        return values;
+    }
 };
 
 // The text of a script in tests/scenes/.

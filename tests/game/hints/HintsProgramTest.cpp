@@ -88,10 +88,7 @@ TEST(HintsProgramTest, TheMessagesForAnUnreadyServiceAFailedAdvertAndAnEmptyAllo
               (std::vector<std::string>{"Rewarded_Android failed", "Rewarded_Android skipped",
                                         "Rewarded_Android skipped", "Rewarded_Android skipped",
                                         "Rewarded_Android skipped", "Rewarded_Android skipped"}));
-    std::vector<double> changes;
-    for (const auto& event : run.Events("allowance"))
-        changes.push_back(event["change"]);
-    EXPECT_EQ(changes,
+    EXPECT_EQ(run.Values<double>("allowance", "change"),
               (std::vector<double>{-10800, 10800, -10800, -10800, -10800, -10800, -10800}));
     const auto empty = run.Dump("allowance-empty");
     EXPECT_EQ(empty["notification"]["title"], "NO NEW ADS LEFT");

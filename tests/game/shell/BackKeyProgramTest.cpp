@@ -7,20 +7,12 @@ namespace {
 using Names = std::vector<std::string>;
 using fixtures::Script;
 
-// What each Back press closed, in order.
-Names Closed(const fixtures::ProgramRun& run) {
-    Names closed;
-    for (const auto& event : run.Events("back"))
-        closed.push_back(event["closed"]);
-    return closed;
-}
-
 TEST(BackKeyProgramTest, BackClosesTheTopmostOpenThingOneAPress) {
     fixtures::ProgramRunner runner("shell-back");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("shell-back.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
 
-    const Names closed = Closed(run);
+    const Names closed = run.Values("back", "closed"); // one a press
     EXPECT_EQ(closed, (Names{"discovery", "discovery", "discovery", "discovery", "newElements",
                              "description", "sidePanel", "notification", "advert", "sidePanel"}))
         << "the search field takes the key itself; with nothing open Back does nothing";
@@ -58,7 +50,7 @@ TEST(BackKeyProgramTest, BackClosesTheCreditsAndTheAchievementsScreenFirst) {
     const auto run = runner.Run(Script("settings-play.txt") + Script("shell-back-screens.txt"));
     ASSERT_EQ(run.status, 0) << run.errors;
 
-    const Names closed = Closed(run);
+    const Names closed = run.Values("back", "closed"); // one a press
     EXPECT_EQ(closed,
               (Names{"notification", "sidePanel", "achievements", "achievements", "sidePanel"}))
         << "the press after the lone achievements screen finds nothing open";

@@ -23,13 +23,6 @@ Names Objects(const nlohmann::json& dump) {
     return found;
 }
 
-Names Cues(const fixtures::ProgramRun& run) {
-    Names cues;
-    for (const auto& event : run.Events("sound"))
-        cues.push_back(event["cue"]);
-    return cues;
-}
-
 TEST(WorkplaceProgramTest, PlaceMoveDuplicateThrowAwayAndMerge) {
     fixtures::ProgramRunner runner("workplace-play");
     const auto run = runner.Run(Script("workplace-start.txt") + Script("workplace-play.txt"));
@@ -76,7 +69,7 @@ TEST(WorkplaceProgramTest, PlaceMoveDuplicateThrowAwayAndMerge) {
     ASSERT_EQ(vibrations.size(), 1u);
     EXPECT_EQ(vibrations[0]["milliseconds"], 250);
 
-    const Names cues = Cues(run);
+    const Names cues = run.Values("sound", "cue");
     auto count = [&cues](const std::string& cue) {
         return std::count(cues.begin(), cues.end(), cue);
     };
@@ -178,7 +171,7 @@ TEST(WorkplaceProgramTest, ALostFocusOrACancelMidDragPutsTheObjectBack) {
         EXPECT_EQ(back["playerControls"], true);
     }
     EXPECT_TRUE(run.Events("merge").empty());
-    const Names cues = Cues(run);
+    const Names cues = run.Values("sound", "cue");
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "DragFailSound"), 0);
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "DragEndSound"), 2) << "the two placings";
 }
