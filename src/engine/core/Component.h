@@ -56,6 +56,9 @@ protected:
     // Said by the collider class, so the scene keeps its list of colliders without a cast of
     // every component whenever the hierarchy changes.
     void CountAsCollider() { collider_ = true; }
+    // Said by graphics and canvases, so the scene knows which subtrees hold any UI to hit and
+    // a UI raycast passes over the rest (see SceneObject::CanvasPartsBelow).
+    void CountAsCanvasPart() { canvasPart_ = true; }
 
 private:
     SceneObject* object_ = nullptr;
@@ -69,6 +72,7 @@ private:
     bool hasFrameHook_ = true;
     bool hasLayoutHook_ = true;
     bool collider_ = false;
+    bool canvasPart_ = false;
 };
 
 } // namespace engine

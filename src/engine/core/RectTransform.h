@@ -14,6 +14,8 @@ struct RectTransform {
     Vector2 anchoredPosition{};
     Vector2 sizeDelta{100, 100};
 
+    friend bool operator==(const RectTransform&, const RectTransform&) = default;
+
     Vector2 SizeIn(Vector2 parentSize) const {
         return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
                 parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};

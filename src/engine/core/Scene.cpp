@@ -257,6 +257,7 @@ void Scene::DestroyNow(SceneObject& object) {
     tweens.KillObjects(subtree);
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     std::erase(siblings, &object);
+    if (object.parent_) object.parent_->AddCanvasParts(-object.canvasParts_);
     MarkMembershipChanged();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
         objects_.erase(*it);

@@ -95,7 +95,10 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     const bool wasActive = ActiveInHierarchy();
     auto& oldSiblings = parent_ ? parent_->children_ : scene_.roots_;
     std::erase(oldSiblings, this);
+    if (parent_) parent_->AddCanvasParts(-canvasParts_);
     parent_ = parent;
+    if (parent_) parent_->AddCanvasParts(canvasParts_);
+    MarkMoved();
     (parent_ ? parent_->children_ : scene_.roots_).push_back(this);
     scene_.MarkMembershipChanged();
     if (keepWorldPosition) {
@@ -132,11 +135,40 @@ Vector3 SceneObject::LocalPosition() const {
 }
 
 void SceneObject::SetLocalPosition(Vector3 position) {
+    MarkMoved();
     if (rect_) {
         const Vector2 reference = rect_->PivotIn(ParentLocalRect()) - rect_->anchoredPosition;
         rect_->anchoredPosition = position.XY() - reference;
     }
     localPosition_ = position;
+}
+
+void SceneObject::SetLocalScale(Vector3 scale) {
+    MarkMoved();
+    localScale_ = scale;
+}
+
+void SceneObject::SetLocalRotation(float degrees) {
+    MarkMoved();
+    localRotation_ = degrees;
+}
+
+void SceneObject::MarkMoved() {
+    if (moved_) return;
+    moved_ = true;
+    ++moveCount_;
+    for (SceneObject* child : children_)
+        child->MarkMoved();
+}
+
+void SceneObject::AddCanvasParts(int count) {
+    for (SceneObject* o = this; o; o = o->parent_)
+        o->canvasParts_ += count;
+}
+
+void SceneObject::SettleMoves() const {
+    for (const SceneObject* o = this; o && o->moved_; o = o->parent_)
+        o->moved_ = false;
 }
 
 Vector3 SceneObject::TransformPoint(Vector3 local) const {
@@ -216,6 +248,7 @@ float SceneObject::WorldRotation() const {
 }
 
 RectTransform& SceneObject::EnsureRect() {
+    MarkMoved();
     if (!rect_) {
         const Vector3 local = localPosition_;
         rect_.emplace();
@@ -224,11 +257,17 @@ RectTransform& SceneObject::EnsureRect() {
     return *rect_;
 }
 
+void SceneObject::SetRect(const RectTransform& rect) {
+    if (rect_ && *rect_ == rect) return;
+    EnsureRect() = rect;
+}
+
 Vector2 SceneObject::AnchoredPosition() const {
     return rect_ ? rect_->anchoredPosition : localPosition_.XY();
 }
 
 void SceneObject::SetAnchoredPosition(Vector2 position) {
+    MarkMoved();
     if (rect_)
         rect_->anchoredPosition = position;
     else
@@ -264,6 +303,7 @@ engine::Rect SceneObject::WorldRect() const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    if (component->canvasPart_) AddCanvasParts(1);
     components_.push_back(std::move(component));
     scene_.MarkMembershipChanged();
     Component& added = *components_.back();

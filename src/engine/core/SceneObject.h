@@ -64,9 +64,9 @@ public:
     Vector3 LocalPosition() const;
     void SetLocalPosition(Vector3 position);
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale);
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees);
     Vector3 WorldPosition() const;
     void SetWorldPosition(Vector3 position);
     Vector3 WorldScale() const;
@@ -74,11 +74,14 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    // UI rectangle.
+    // UI rectangle. Rect() and EnsureRect() hand the rectangle out to be changed, so they count
+    // as a move (see HasMoved); SetRect counts as one only when the rectangle differs, for the
+    // layout that sets the same rectangles again every frame.
     bool HasRect() const { return rect_.has_value(); }
     RectTransform& Rect() { return EnsureRect(); }
     const RectTransform* RectOrNull() const { return rect_ ? &*rect_ : nullptr; }
     RectTransform& EnsureRect();
+    void SetRect(const RectTransform& rect);
     // The anchored position; objects without a rectangle answer with their local position.
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
@@ -87,6 +90,15 @@ public:
     engine::Rect LocalRect() const;
     // The rectangle's corners in world space, as an axis-aligned box (rotation ignored).
     engine::Rect WorldRect() const;
+
+    // For caches of where an object lies in the world (a collider's box). Every change of the
+    // object's transform, rectangle or parent, or of one above it, marks the object as moved
+    // and counts one more move; SettleMoves() clears the marks of the object and those above
+    // it once a cache has been worked out again. A cache holds while the object is unmarked
+    // and its move count is the one the cache was worked out at.
+    bool HasMoved() const { return moved_; }
+    unsigned MoveCount() const { return moveCount_; }
+    void SettleMoves() const;
 
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -114,6 +126,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // How many graphics and canvases the subtree holds, this object's own included: a UI
+    // raycast passes over a subtree without any.
+    int CanvasPartsBelow() const { return canvasParts_; }
 
     const LifeToken& Life() const { return life_; }
 
@@ -122,6 +137,11 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
+    // Marks the subtree as moved. An object already marked has its whole subtree marked (the
+    // marks are cleared only from an object upwards), so the walk stops there.
+    void MarkMoved();
+    // Adds `count` to the canvas parts of this object and every one above it.
+    void AddCanvasParts(int count);
     engine::Rect ParentLocalRect() const; // the parent's rectangle in the parent's space
     // Takes `count` points of this object's space into world space, all in one walk up.
     void TransformPoints(Vector3* points, int count) const;
@@ -138,6 +158,9 @@ private:
     Vector3 localScale_{1, 1, 1};
     float localRotation_ = 0;
     std::optional<RectTransform> rect_;
+    mutable bool moved_ = true;
+    unsigned moveCount_ = 0;
+    int canvasParts_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     LifeToken life_ = std::make_shared<const bool>(true);
 };

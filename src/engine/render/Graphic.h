@@ -8,6 +8,8 @@ namespace engine {
 // A UI component that draws inside its canvas (images, labels).
 class Graphic : public Component {
 public:
+    Graphic() { CountAsCanvasPart(); }
+
     Color color;
     // Whether a point query for UI presses may land on it.
     bool raycastTarget = true;

@@ -35,7 +35,7 @@ float LayoutGroup::PreferredHeight(float) const { return Object().RectSize().y; 
 
 void LayoutGroup::PlaceChild(SceneObject& child, int axis, float position, float size) {
     assert((axis == 0 || axis == 1) && "an axis is 0 (horizontal) or 1 (vertical)");
-    RectTransform& rect = child.Rect();
+    RectTransform rect = child.HasRect() ? *child.RectOrNull() : child.EnsureRect();
     if (axis == 0) {
         rect.anchorMin.x = rect.anchorMax.x = 0;
         rect.sizeDelta.x = size;
@@ -45,6 +45,7 @@ void LayoutGroup::PlaceChild(SceneObject& child, int axis, float position, float
         rect.sizeDelta.y = size;
         rect.anchoredPosition.y = -position - size * (1 - rect.pivot.y);
     }
+    child.SetRect(rect);
 }
 
 } // namespace engine

@@ -50,7 +50,7 @@ Rect ScrollView::ContentBounds() const {
     assert(content && content->Parent() && "a scroll view needs a content inside its viewport");
     Rect bounds = WorldToLocalRect(*content->Parent(), content->WorldRect());
     const Rect view = ViewBounds();
-    const Vector2 pivot = content->HasRect() ? content->Rect().pivot : Vector2{0.5f, 0.5f};
+    const Vector2 pivot = content->HasRect() ? content->RectOrNull()->pivot : Vector2{0.5f, 0.5f};
     if (bounds.width < view.width) {
         bounds.x -= (view.width - bounds.width) * pivot.x;
         bounds.width = view.width;

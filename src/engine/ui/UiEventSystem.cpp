@@ -46,15 +46,22 @@ Graphic* UiEventSystem::Raycast(const Scene& scene, Vector2 screenPoint) {
         DrawRank rank;
         const SceneObject* object;
     };
+    // Only subtrees holding a graphic or a canvas are searched, so the work objects, which
+    // hold neither, cost nothing however many there are.
     std::vector<Root> roots;
     int index = 0;
-    scene.ForEachObject([&](SceneObject& object) {
+    const auto findRoots = [&](const auto& self, const SceneObject& o) -> void {
+        if (!o.ActiveSelf() || o.CanvasPartsBelow() == 0) return;
         ++index;
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled())
+        if (auto* canvas = o.GetComponent<Canvas>(); canvas && canvas->Enabled())
             roots.push_back(
                 {{scene.sortingLayers.IndexOf(canvas->sortingLayer), canvas->sortingOrder, index},
-                 &object});
-    });
+                 &o});
+        for (const SceneObject* child : o.Children())
+            self(self, *child);
+    };
+    for (const SceneObject* root : scene.Roots())
+        findRoots(findRoots, *root);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Root& a, const Root& b) { return a.rank < b.rank; });
 
@@ -62,7 +69,7 @@ Graphic* UiEventSystem::Raycast(const Scene& scene, Vector2 screenPoint) {
     // only when it is a target or a mask: most objects are neither.
     Graphic* top = nullptr;
     const auto walk = [&](const auto& self, const SceneObject& o, const SceneObject& root) -> void {
-        if (!o.ActiveSelf()) return;
+        if (!o.ActiveSelf() || o.CanvasPartsBelow() == 0) return;
         Graphic* target = nullptr;
         const Canvas* canvas = nullptr;
         const RectMask* mask = nullptr;

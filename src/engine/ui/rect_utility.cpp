@@ -41,12 +41,13 @@ Rect WorldToLocalRect(const SceneObject& object, const Rect& world) {
 
 void SetRectSize(SceneObject& object, int axis, float size) {
     assert((axis == 0 || axis == 1) && "an axis is 0 (width) or 1 (height)");
-    RectTransform& rect = object.Rect();
+    RectTransform rect = object.HasRect() ? *object.RectOrNull() : object.EnsureRect();
     const Vector2 current = object.RectSize();
     if (axis == 0)
         rect.sizeDelta.x += size - current.x;
     else
         rect.sizeDelta.y += size - current.y;
+    object.SetRect(rect);
 }
 
 } // namespace engine

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using engine::BoxCollider2D;
@@ -81,6 +83,94 @@ TEST_F(PointQueryTest, CollidersScaleWithTheirObjects) {
     scene->Load();
     EXPECT_EQ(Hit({195, 0}), "child");
     EXPECT_EQ(Hit({205, 0}), "none");
+}
+
+// A box is kept between queries: every way its object, or one above it, can move must be seen.
+TEST_F(PointQueryTest, ABoxFollowsEveryMoveOfItsObjectAndThoseAboveIt) {
+    struct Tree {
+        SceneObject &frame, &holder, &box, &elsewhere;
+    };
+    struct Case {
+        const char* move;
+        std::function<void(Tree&)> apply;
+        engine::Vector2 centre; // the box's centre afterwards, from the frame's centre
+    };
+    const Case cases[] = {
+        {"its own position",
+         [](Tree& t) {
+             t.box.SetLocalPosition({150, 0, 0});
+         },
+         {150, 0}},
+        {"its parent's position",
+         [](Tree& t) {
+             t.holder.SetLocalPosition({0, 150, 0});
+         },
+         {0, 150}},
+        {"its parent's anchored position",
+         [](Tree& t) {
+             t.holder.SetAnchoredPosition({-300, 0});
+         },
+         {-150, 0}},
+        {"its parent's rectangle, changed in place",
+         [](Tree& t) {
+             t.holder.Rect().anchoredPosition = {-150, -150};
+         },
+         {0, -150}},
+        {"its parent's rectangle, replaced",
+         [](Tree& t) {
+             engine::RectTransform rect = *t.holder.RectOrNull();
+             rect.anchoredPosition = {0, 150};
+             t.holder.SetRect(rect);
+         },
+         {150, 150}},
+        {"the top's size, which its anchors follow",
+         [](Tree& t) { t.frame.Rect().sizeDelta.x += 300; },
+         {150, 0}},
+        {"the top's scale",
+         [](Tree& t) {
+             t.frame.SetLocalScale({2, 2, 1});
+         },
+         {0, 0}},
+        {"its parent's turn",
+         [](Tree& t) {
+             t.box.SetLocalPosition({100, 0, 0});
+             (void)t.box.GetComponent<BoxCollider2D>()->WorldBox();
+             t.holder.SetLocalRotation(180);
+         },
+         {-100, 0}},
+        {"a new parent", [](Tree& t) { t.box.SetParent(&t.elsewhere, false); }, {0, 250}},
+        {"its own offset",
+         [](Tree& t) {
+             t.box.GetComponent<BoxCollider2D>()->offset = {0, 150};
+         },
+         {0, 150}},
+    };
+    scene->Load();
+    float x = 0;
+    for (const Case& c : cases) {
+        x += 2000; // each case far from the others
+        SceneObject& frame = scene->CreateObject(std::string("frame ") + c.move);
+        frame.SetLocalPosition({x, 0, 0});
+        frame.EnsureRect().sizeDelta = {300, 300};
+        SceneObject& holder = scene->CreateObject("holder", &frame);
+        holder.EnsureRect().sizeDelta = {0, 0};
+        holder.Rect().anchorMin = holder.Rect().anchorMax = {1, 0.5f}; // the frame's right edge
+        holder.Rect().anchoredPosition = {-150, 0};                    // back to its centre
+        SceneObject& box = Box("box", &holder);
+        box.GetComponent<BoxCollider2D>()->size = {20, 20};
+        SceneObject& elsewhere = scene->CreateObject("elsewhere", &frame);
+        elsewhere.SetLocalPosition({0, 250, 0});
+        Tree tree{frame, holder, box, elsewhere};
+        ASSERT_EQ(Hit({x, 0}), "box") << c.move;
+        c.apply(tree);
+        EXPECT_EQ(Hit({x + c.centre.x, c.centre.y}), "box") << c.move;
+        if (c.centre == engine::Vector2{}) {
+            EXPECT_EQ(Hit({x + 15, 0}), "box") << c.move; // scaled twice: half width 20, not 10
+        } else {
+            EXPECT_EQ(Hit({x, 0}), "none") << c.move;
+        }
+        frame.SetActive(false);
+    }
 }
 
 TEST_F(PointQueryTest, ScreenPointsGoThroughTheCamera) {

@@ -79,6 +79,31 @@ TEST_F(UiEventSystemTest, PressesGoToTheTopMostGraphicAndBubbleToTheNearestHandl
                                              "popup press", "popup release", "popup click"}));
 }
 
+// The raycast passes over subtrees without graphics, so the count of them must follow every
+// graphic added, moved and destroyed.
+TEST_F(UiEventSystemTest, TheRaycastFindsAGraphicWhereverItIsAddedOrMoved) {
+    SceneObject& left = Box("left", nullptr, {300, 300}, {-200, 0});
+    SceneObject& holder = Box("holder", &left, {300, 300});
+    SceneObject& right = Box("right", nullptr, {300, 300}, {200, 0});
+    scene->Load();
+    const auto hit = [this](Vector2 at) {
+        engine::Graphic* g = engine::UiEventSystem::Raycast(*scene, Screen(at));
+        return g ? g->Object().Name() : "none";
+    };
+    EXPECT_EQ(hit({-200, 0}), "none");
+
+    SceneObject& late = Picture("late", &holder, {50, 50}).Object();
+    EXPECT_EQ(hit({-200, 0}), "late") << "added after the scene loaded";
+    late.SetParent(&right, false);
+    EXPECT_EQ(hit({200, 0}), "late") << "moved under another object";
+    EXPECT_EQ(left.CanvasPartsBelow(), 0);
+    EXPECT_EQ(canvas->CanvasPartsBelow(), 2) << "its canvas and the moved picture";
+    scene->Destroy(&right);
+    Frames(1);
+    EXPECT_EQ(hit({200, 0}), "none");
+    EXPECT_EQ(canvas->CanvasPartsBelow(), 1);
+}
+
 TEST_F(UiEventSystemTest, AClickNeedsTheReleaseOverThePressedHandler) {
     Picture("a", nullptr, {100, 100}, {-100, 0}).Object().AddComponent<Recorder>(log);
     Picture("b", nullptr, {100, 100}, {100, 0}).Object().AddComponent<Recorder>(log);
