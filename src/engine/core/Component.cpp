@@ -13,19 +13,19 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::OnFrame() {
     hasFrameHook_ = false;
-    GetScene().MarkMembershipChanged();
+    GetScene().Recheck(*this);
 }
 
 void Component::OnLayout() {
     hasLayoutHook_ = false;
-    GetScene().MarkMembershipChanged();
+    GetScene().Recheck(*this);
 }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || linksMissing_) return; // kept off for a missing link
     enabled_ = enabled;
     Scene& scene = GetScene();
-    scene.MarkMembershipChanged();
+    scene.Recheck(*this);
     if (!object_->live_ || !object_->ActiveInHierarchy()) return;
     if (enabled)
         scene.ActivateComponent(*this);

@@ -23,7 +23,6 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     objects_.emplace(&ref, std::move(object));
     ref.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(&ref);
-    MarkMembershipChanged();
     return ref;
 }
 
@@ -107,7 +106,7 @@ void Scene::ActivateComponent(Component& component) {
     }
     if (component.enabled_ && !component.activated_ && component.object_->ActiveInHierarchy()) {
         component.activated_ = true;
-        MarkMembershipChanged();
+        Recheck(component);
         component.OnActivate();
         if (!component.started_ && !component.startPending_) {
             component.startPending_ = true;
@@ -130,7 +129,7 @@ void Scene::DeactivateTree(SceneObject& object) {
 void Scene::DeactivateComponent(Component& component) {
     if (!component.activated_) return;
     component.activated_ = false;
-    MarkMembershipChanged();
+    Recheck(component);
     component.OnDeactivate();
 }
 
@@ -185,24 +184,126 @@ std::vector<Component*> Scene::ActiveComponents() const {
     return list;
 }
 
+void Scene::Recheck(Component& component) {
+    if (rebuildAll_) return;
+    if (rechecks_.size() >= kMostRechecks) {
+        rebuildAll_ = true;
+        rechecks_.clear();
+        return;
+    }
+    rechecks_.push_back(&component);
+}
+
+void Scene::RecheckSubtree(SceneObject& object) {
+    if (rebuildAll_) return;
+    auto recheck = [this](SceneObject& o) {
+        for (const auto& c : o.components_)
+            Recheck(*c);
+    };
+    Walk(object, recheck, false);
+}
+
+namespace {
+int DepthOf(const SceneObject* object) {
+    int depth = 0;
+    for (const SceneObject* o = object->Parent(); o; o = o->Parent())
+        ++depth;
+    return depth;
+}
+} // namespace
+
+bool Scene::HierarchyBefore(const Component* a, const Component* b) {
+    const SceneObject* x = a->object_;
+    const SceneObject* y = b->object_;
+    if (x == y) {
+        for (const auto& c : x->components_) {
+            if (c.get() == a) return a != b;
+            if (c.get() == b) return false;
+        }
+        return false;
+    }
+    // Up to the same depth (an object comes before everything below it), then up to the
+    // children of one parent, whose order decides.
+    int depthX = DepthOf(x), depthY = DepthOf(y);
+    for (; depthX > depthY; --depthX)
+        if ((x = x->parent_) == y) return false;
+    for (; depthY > depthX; --depthY)
+        if ((y = y->parent_) == x) return true;
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    for (const SceneObject* sibling : x->parent_ ? x->parent_->children_ : x->scene_.roots_) {
+        if (sibling == x) return true;
+        if (sibling == y) return false;
+    }
+    return false;
+}
+
 void Scene::RefreshMembership() const {
-    if (!membershipChanged_) return;
-    membershipChanged_ = false;
+    if (rebuildAll_) {
+        RebuildMembership();
+        return;
+    }
+    if (rechecks_.empty()) return;
+    auto changed = std::move(rechecks_);
+    rechecks_.clear();
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    const auto isChanged = [&changed](const Component* c) {
+        return std::binary_search(changed.begin(), changed.end(), c);
+    };
+    std::erase_if(frameHooks_, isChanged);
+    std::erase_if(layoutHooks_, isChanged);
+    std::erase_if(colliders_, [&](const PlacedCollider& p) { return isChanged(p.collider); });
+    // Each goes back in at its place in hierarchy order.
+    const auto insert = [](auto& list, Component* c, auto entry, auto componentOf) {
+        const auto at = std::lower_bound(list.begin(), list.end(), c, [&](const auto& e, auto* x) {
+            return HierarchyBefore(componentOf(e), x);
+        });
+        list.insert(at, entry);
+    };
+    const auto self = [](Component* c) { return c; };
+    const auto colliderOf = [](const PlacedCollider& p) -> Component* { return p.collider; };
+    for (Component* c : changed) {
+        if (!c->enabled_ || !c->object_->ActiveInHierarchy()) continue;
+        if (c->activated_ && c->hasFrameHook_) insert(frameHooks_, c, c, self);
+        if (c->activated_ && c->hasLayoutHook_) insert(layoutHooks_, c, c, self);
+        if (c->collider_)
+            insert(colliders_, c, PlacedCollider{static_cast<BoxCollider2D*>(c)}, colliderOf);
+    }
+    assert(MembershipMatchesWalk());
+}
+
+void Scene::RebuildMembership() const {
+    rebuildAll_ = false;
+    rechecks_.clear();
     frameHooks_.clear();
     layoutHooks_.clear();
     colliders_.clear();
-    int index = 0;
     ForEachObject([&](SceneObject& object) {
-        ++index;
         for (const auto& c : object.components_) {
             if (c->enabled_ && c->activated_) {
                 if (c->hasFrameHook_) frameHooks_.push_back(c.get());
                 if (c->hasLayoutHook_) layoutHooks_.push_back(c.get());
             }
             if (c->collider_ && c->enabled_)
-                colliders_.push_back({static_cast<BoxCollider2D*>(c.get()), index});
+                colliders_.push_back({static_cast<BoxCollider2D*>(c.get())});
         }
     });
+}
+
+bool Scene::MembershipMatchesWalk() const {
+    const auto frames = frameHooks_;
+    const auto layouts = layoutHooks_;
+    const auto colliders = colliders_;
+    RebuildMembership();
+    const auto sameColliders = [](const PlacedCollider& x, const PlacedCollider& y) {
+        return x.collider == y.collider;
+    };
+    return frames == frameHooks_ && layouts == layoutHooks_ &&
+           std::equal(colliders.begin(), colliders.end(), colliders_.begin(), colliders_.end(),
+                      sameColliders);
 }
 
 const std::vector<Scene::PlacedCollider>& Scene::ActiveColliders() const {
@@ -258,7 +359,18 @@ void Scene::DestroyNow(SceneObject& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     std::erase(siblings, &object);
     if (object.parent_) object.parent_->AddCanvasParts(-object.canvasParts_);
-    MarkMembershipChanged();
+    std::vector<const Component*> gone;
+    for (SceneObject* o : subtree)
+        for (const auto& c : o->components_)
+            gone.push_back(c.get());
+    std::sort(gone.begin(), gone.end());
+    const auto isGone = [&gone](const Component* c) {
+        return std::binary_search(gone.begin(), gone.end(), c);
+    };
+    std::erase_if(rechecks_, isGone);
+    std::erase_if(frameHooks_, isGone);
+    std::erase_if(layoutHooks_, isGone);
+    std::erase_if(colliders_, [&](const PlacedCollider& p) { return isGone(p.collider); });
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
         objects_.erase(*it);
 }

@@ -91,12 +91,11 @@ public:
     // lifecycle checks a component only when it first activates).
     std::vector<MissingLink> MissingLinks() const;
 
-    // An enabled collider on an active object, with its place in hierarchy order.
+    // An enabled collider on an active object.
     struct PlacedCollider {
         BoxCollider2D* collider;
-        int hierarchy;
     };
-    // Every such collider, in hierarchy order. Kept between frames and rebuilt only after the
+    // Every such collider, in hierarchy order. Kept between frames and changed only where the
     // hierarchy, an activation or an enabled flag changed, so a point query reads a short list
     // instead of walking every object.
     const std::vector<PlacedCollider>& ActiveColliders() const;
@@ -137,10 +136,17 @@ private:
     void DestroyNow(SceneObject& object);
     void Broadcast(const std::function<void(Component&)>& call);
     std::vector<Component*> ActiveComponents() const;
-    // Something that decides which components take part changed: the lists are rebuilt when
-    // next read.
-    void MarkMembershipChanged() { membershipChanged_ = true; }
+    // Something that decides whether a component takes part in the lists changed (its flags,
+    // its object's activity or its place in the hierarchy): it is looked at again when the
+    // lists are next read, and put back in its place in hierarchy order.
+    void Recheck(Component& component);
+    void RecheckSubtree(SceneObject& object);
     void RefreshMembership() const;
+    void RebuildMembership() const; // from a walk of the whole tree
+    bool MembershipMatchesWalk() const;
+    // Whether `a` comes before `b` in hierarchy order: objects depth-first, then the
+    // components of one object in the order they were added.
+    static bool HierarchyBefore(const Component* a, const Component* b);
     template <class Visit> static void Walk(SceneObject& object, Visit& visit, bool onlyActive) {
         if (onlyActive && !object.activeSelf_) return;
         visit(object);
@@ -158,8 +164,12 @@ private:
     bool loaded_ = false;
 
     // The per-frame lists, in hierarchy order. Components whose frame or layout hook is the
-    // base's empty one leave those lists after their first call (see Component).
-    mutable bool membershipChanged_ = true;
+    // base's empty one leave those lists after their first call (see Component). Changes are
+    // applied to the lists one component at a time; past `kMostRechecks` of them at once (a
+    // large panel shown) one walk of the tree is cheaper.
+    static constexpr size_t kMostRechecks = 256;
+    mutable bool rebuildAll_ = true;
+    mutable std::vector<Component*> rechecks_;
     mutable std::vector<Component*> frameHooks_;
     mutable std::vector<Component*> layoutHooks_;
     mutable std::vector<PlacedCollider> colliders_;

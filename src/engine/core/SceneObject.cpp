@@ -35,7 +35,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
-    scene_.MarkMembershipChanged();
+    scene_.RecheckSubtree(*this);
     const bool isActive = ActiveInHierarchy();
     if (wasActive == isActive || !scene_.InLiveTree(*this)) return;
     if (isActive)
@@ -75,7 +75,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
-    scene_.MarkMembershipChanged();
+    scene_.RecheckSubtree(*this);
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -100,7 +100,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     if (parent_) parent_->AddCanvasParts(canvasParts_);
     MarkMoved();
     (parent_ ? parent_->children_ : scene_.roots_).push_back(this);
-    scene_.MarkMembershipChanged();
+    scene_.RecheckSubtree(*this);
     if (keepWorldPosition) {
         const Vector3 parentScale = parent_ ? parent_->WorldScale() : Vector3{1, 1, 1};
         localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
@@ -305,7 +305,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     if (component->canvasPart_) AddCanvasParts(1);
     components_.push_back(std::move(component));
-    scene_.MarkMembershipChanged();
+    scene_.Recheck(*components_.back());
     Component& added = *components_.back();
     if (live_ && scene_.building_ == 0 && ActiveInHierarchy()) scene_.ActivateComponent(added);
 }

@@ -12,8 +12,8 @@ BoxCollider2D* PointQuery(const Scene& scene, Vector2 worldPoint) {
     for (const Scene::PlacedCollider& placed : scene.ActiveColliders()) {
         BoxCollider2D* collider = placed.collider;
         if (!collider->ContainsWorldPoint(worldPoint)) continue;
-        DrawRank rank = LayerRankOf(collider->Object());
-        rank.hierarchy = placed.hierarchy;
+        // The list is in hierarchy order: among equals the later one wins.
+        const DrawRank rank = LayerRankOf(collider->Object());
         if (!best || !(rank < bestRank)) {
             best = collider;
             bestRank = rank;

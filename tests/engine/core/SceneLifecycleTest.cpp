@@ -1,8 +1,11 @@
 #include "SceneFixture.h"
 
+#include "engine/physics/BoxCollider2D.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 namespace {
 
@@ -191,6 +194,70 @@ TEST_F(SceneLifecycleTest, FramesFollowEveryChangeToHierarchyOrderAndActivation)
     scene->Instantiate("d", nullptr);
     scene->RunFrame(1 / 60.0f); // d starts, and runs its first frame
     EXPECT_EQ(frame(), (Frames{"c.frame", "b.frame", "a.frame", "d.frame"}));
+}
+
+// The lists of frame hooks and colliders are changed in place rather than rebuilt: after any
+// mix of changes they must still hold what a walk of the tree finds, in its order.
+TEST_F(SceneLifecycleTest, FramesAndCollidersKeepHierarchyOrderThroughRandomChanges) {
+    std::mt19937 random(11);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
+    std::vector<SceneObject*> objects;
+    int made = 0;
+    scene->RegisterTemplate("made", [&](engine::Scene& s, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = s.CreateObject(std::to_string(made), parent);
+        Add(o, std::to_string(made++));
+        if (pick(2) == 0) o.AddComponent<engine::BoxCollider2D>();
+        objects.push_back(&o);
+        return o;
+    });
+    const auto make = [&](SceneObject* parent) { scene->Instantiate("made", parent); };
+    for (int i = 0; i < 12; ++i)
+        make(i == 0 ? nullptr : objects[pick(i)]);
+    scene->Load();
+    scene->RunFrame(1 / 60.0);
+
+    for (int step = 0; step < 400; ++step) {
+        SceneObject& o = *objects[pick(static_cast<int>(objects.size()))];
+        switch (pick(7)) {
+        case 0: o.SetActive(!o.ActiveSelf()); break;
+        case 1: o.SetSiblingIndex(pick(4)); break;
+        case 2: {
+            SceneObject* parent = objects[pick(static_cast<int>(objects.size()))];
+            if (parent != &o && !parent->IsDescendantOf(&o)) o.SetParent(parent);
+            break;
+        }
+        case 3:
+            if (auto* collider = o.GetComponent<engine::BoxCollider2D>())
+                collider->SetEnabled(!collider->Enabled());
+            break;
+        case 4: {
+            const auto gone = [&](SceneObject* x) { return x == &o || x->IsDescendantOf(&o); };
+            if (std::count_if(objects.begin(), objects.end(), gone) + 4 >
+                static_cast<long>(objects.size()))
+                break;
+            scene->Destroy(&o);
+            std::erase_if(objects, gone);
+            break;
+        }
+        default: make(&o); break;
+        }
+        // What a walk finds now runs this frame: a destroy waits for the frame's end.
+        std::vector<std::string> frames;
+        scene->ForEachObject([&](SceneObject& x) { frames.push_back(x.Name() + ".frame"); });
+        log.clear();
+        scene->RunFrame(1 / 60.0);
+        std::vector<std::string> colliders;
+        scene->ForEachObject([&](SceneObject& x) {
+            if (auto* c = x.GetComponent<engine::BoxCollider2D>(); c && c->Enabled())
+                colliders.push_back(x.Name());
+        });
+        std::erase_if(log, [](const std::string& entry) { return !entry.ends_with(".frame"); });
+        std::vector<std::string> listed;
+        for (const auto& placed : scene->ActiveColliders())
+            listed.push_back(placed.collider->Object().Name());
+        ASSERT_EQ(listed, colliders) << "step " << step;
+        ASSERT_EQ(log, frames) << "step " << step;
+    }
 }
 
 TEST_F(SceneLifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesRefs) {
