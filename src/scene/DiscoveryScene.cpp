@@ -118,7 +118,7 @@ void DiscoveryScene::Build(GameWorld& world) {
         CaptionButton(s, buttonObject, "Open in Encyclopedia", style::kAccent);
         engine::SceneObject& collider = Stretched(s, "Collider", buttonObject);
         collider.SetTag("NewMineralButton");
-        collider.AddComponent<engine::BoxCollider2D>().size = kButtonSize;
+        collider.AddComponent<engine::BoxCollider2D>().SetSize(kButtonSize);
         newMineralButton = &buttonObject.AddComponent<game::NewMineralButton>();
         newMineralButton->colliderButton = &collider;
 
@@ -192,8 +192,8 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
         Stretched(scene, "AchievementsScreen", world.OverlayCanvas());
     Fill(screenObject, style::kBackground);
     screenObject.SetTag(game::Tag::UIPanelAndButtons);
-    screenObject.AddComponent<engine::BoxCollider2D>().size = {style::kPastAnyScreen,
-                                                               style::kPastAnyScreen};
+    screenObject.AddComponent<engine::BoxCollider2D>().SetSize(
+        {style::kPastAnyScreen, style::kPastAnyScreen});
     achievementsScreen = &screenObject.AddComponent<services::AchievementsScreen>();
     services::AchievementsScreen& screen = *achievementsScreen;
     screen.client = &client;

@@ -210,14 +210,14 @@ void HintsScene::BuildNotification(GameWorld& world) {
     engine::SceneObject& shade =
         Anchored(scene, "Shade", *notificationObject, kCentre, {0, -kDialogY}, kWholeScreen);
     Fill(shade, style::kShade);
-    shade.AddComponent<engine::BoxCollider2D>().size = kWholeScreen;
+    shade.AddComponent<engine::BoxCollider2D>().SetSize(kWholeScreen);
 
     // Its anchored Y is its centre's, half its height under the dialog's top.
     engine::SceneObject& top = Anchored(scene, "TopPanel", *notificationObject, {{0, 1}, {1, 1}},
                                         {0, -kTitleBarHeight / 2}, {0, kTitleBarHeight});
     Fill(top, style::kPanelRaised, style::kCornerRadius);
     top.SetTag(game::Tag::Notification);
-    top.AddComponent<engine::BoxCollider2D>().size = {kDialogSize.x, kTitleBarHeight};
+    top.AddComponent<engine::BoxCollider2D>().SetSize({kDialogSize.x, kTitleBarHeight});
     notification->topPanel = &top;
     notification->title = &MakeLabel(scene, "Title", top, kStretch, {}, {-40, 0}, "",
                                      style::kHeadingSize, style::kHighlight, true);
@@ -230,7 +230,7 @@ void HintsScene::BuildNotification(GameWorld& world) {
                                          {0, -kBodyTop / 2}, {0, -kBodyTop});
     Fill(down, style::kPanel, style::kCornerRadius);
     down.SetTag(game::Tag::Notification);
-    down.AddComponent<engine::BoxCollider2D>().size = {kDialogSize.x, kDialogSize.y - kBodyTop};
+    down.AddComponent<engine::BoxCollider2D>().SetSize({kDialogSize.x, kDialogSize.y - kBodyTop});
     notification->downPanel = &down;
     // At the anchored Y the hint messages give it; each caller sets its own.
     notification->description =
@@ -272,8 +272,8 @@ void HintsScene::BuildAdvert(GameWorld& world, const content::AdvertisingSetting
     advertCard = &Anchored(scene, "Card", host, kStretch, {}, {});
     Fill(*advertCard, style::kBackground);
     // Nothing under the card may be touched while it shows.
-    advertCard->AddComponent<engine::BoxCollider2D>().size = {style::kPastAnyScreen,
-                                                              style::kPastAnyScreen};
+    advertCard->AddComponent<engine::BoxCollider2D>().SetSize(
+        {style::kPastAnyScreen, style::kPastAnyScreen});
     auto& card = advertCard->AddComponent<services::AdvertCard>();
     advertising->card = &card;
 

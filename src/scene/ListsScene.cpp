@@ -103,7 +103,7 @@ void ListsScene::RegisterCellTemplate(engine::Scene& scene) {
             cell.SetTag(game::Tag::ListItem);
             Fill(cell, style::kCell, style::kCellCornerRadius);
             auto& info = cell.AddComponent<game::ItemInfo>();
-            cell.AddComponent<engine::BoxCollider2D>().size = kCellSize;
+            cell.AddComponent<engine::BoxCollider2D>().SetSize(kCellSize);
             cell.AddComponent<game::MatchColliderSize>();
             auto& layout = cell.AddComponent<engine::LayoutElement>();
             layout.preferredHeight = kCellSize.y;
@@ -151,8 +151,8 @@ Column BuildColumn(engine::Scene& scene, engine::SceneObject& canvas, const std:
     // A drop anywhere on the column, cells or not, throws a work object away.
     root.SetTag(game::Tag::UIPanelAndButtons);
     auto& collider = root.AddComponent<engine::BoxCollider2D>();
-    collider.size = {kColumnWidth, style::kPastScreenHeight};
-    collider.offset = {outward * kColumnWidth / 2, -style::kPastScreenHeight / 2};
+    collider.SetSize({kColumnWidth, style::kPastScreenHeight});
+    collider.SetOffset({outward * kColumnWidth / 2, -style::kPastScreenHeight / 2});
     column.root = &root;
 
     // The column below the header.
@@ -253,8 +253,8 @@ void ListsScene::BuildFooter(GameWorld& world) {
     // Not work area: a drop here throws away, as on the lists.
     footer.SetTag(game::Tag::UIPanelAndButtons);
     auto& footerCollider = footer.AddComponent<engine::BoxCollider2D>();
-    footerCollider.size = kFooterSize;
-    footerCollider.offset = {0, kFooterSize.y / 2}; // the footer hangs from its bottom edge
+    footerCollider.SetSize(kFooterSize);
+    footerCollider.SetOffset({0, kFooterSize.y / 2}); // the footer hangs from its bottom edge
 
     // The grid's cells are W / 8 - 2 x spacing / 8 - padding / 8 wide but stand 7 spacings
     // apart, so its cells reach 5 spacings past the right padding: a right padding 5 spacings
@@ -304,7 +304,7 @@ void ListsScene::BuildFooter(GameWorld& world) {
     engine::Image& face = Fill(*giftButton, style::kHighlight, round);
     face.color.a = 0.22f;
     giftButton->SetTag(game::Tag::UIPanelAndButtons);
-    giftButton->AddComponent<engine::BoxCollider2D>().size = kGiftButtonSize;
+    giftButton->AddComponent<engine::BoxCollider2D>().SetSize(kGiftButtonSize);
     giftButton->AddComponent<game::MatchColliderSize>();
     engine::Button& press = Pressable(*giftButton);
     // Child 0 is the glow behind the box; child 1, the box, is the artwork that shakes.
@@ -349,8 +349,8 @@ void ListsScene::BuildNewElementsPanel(GameWorld& world) {
     newElementsBackdrop = &Stretched(scene, "NewElementsBackdrop", overlay);
     Fill(*newElementsBackdrop, style::kShade);
     newElementsBackdrop->SetTag(game::Tag::UIPanelAndButtons);
-    newElementsBackdrop->AddComponent<engine::BoxCollider2D>().size = {
-        engine::Camera::kReferenceSize.x, style::kPastScreenHeight};
+    newElementsBackdrop->AddComponent<engine::BoxCollider2D>().SetSize(
+        {engine::Camera::kReferenceSize.x, style::kPastScreenHeight});
     newElementsBackdrop->SetActive(false);
 
     newElementsPanel = &Centred(scene, "NewElementsPanel", overlay, {0, 40}, {620, 600});

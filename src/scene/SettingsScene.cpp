@@ -297,8 +297,8 @@ void SettingsScene::BuildOpeningScreen(GameWorld& world) {
     Fill(*openingScreen, style::kBackground); // covers the game and takes its presses
     // ... and the touch input's too: nothing under it takes a touch until it is gone.
     openingScreen->SetTag(game::Tag::UIPanelAndButtons);
-    openingScreen->AddComponent<engine::BoxCollider2D>().size = {style::kPastAnyScreen,
-                                                                 style::kPastAnyScreen};
+    openingScreen->AddComponent<engine::BoxCollider2D>().SetSize(
+        {style::kPastAnyScreen, style::kPastAnyScreen});
 
     engine::SceneObject& opening = Stretched(scene, "Opening", *openingScreen);
     openingManager = &opening.AddComponent<game::OpeningManager>();

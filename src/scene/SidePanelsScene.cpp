@@ -113,8 +113,8 @@ void SidePanelsScene::Build(GameWorld& world) {
     Fill(*panelCollider, style::kShade);
     panelCollider->SetTag(game::Tag::UIPanelAndButtons);
     auto& box = panelCollider->AddComponent<engine::BoxCollider2D>();
-    box.size = {style::kPastAnyScreen, kPanelColliderHeight};
-    box.offset = {0, -kPanelColliderHeight / 2};
+    box.SetSize({style::kPastAnyScreen, kPanelColliderHeight});
+    box.SetOffset({0, -kPanelColliderHeight / 2});
     panelCollider->SetActive(false);
 
     hmPanel = &Body(scene, "HintsPanel", overlay);

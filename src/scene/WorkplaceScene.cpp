@@ -98,7 +98,8 @@ void WorkplaceScene::RegisterTemplates(engine::Scene& scene) {
             engine::SceneObject& object =
                 Centred(s, "WorkObject", parent, {}, {kWorkObjectSize, kWorkObjectSize});
             object.SetTag(game::Tag::WorkItem);
-            object.AddComponent<engine::BoxCollider2D>().size = {kWorkObjectSize, kWorkObjectSize};
+            object.AddComponent<engine::BoxCollider2D>().SetSize(
+                {kWorkObjectSize, kWorkObjectSize});
             auto& renderer = object.AddComponent<engine::SpriteRenderer>();
             renderer.sortingLayer = game::Layer::WorkItem;
             object.AddComponent<game::ItemDisplay>();
@@ -197,8 +198,8 @@ void WorkplaceScene::Build(GameWorld& world) {
     Fill(*workAreaFrame, style::kWorkArea, style::kCornerRadius, false);
     // Taller than any screen: the bar and the footer, later in the hierarchy, lie over it.
     workAreaFrame->SetTag(game::Tag::WorkPlace);
-    workAreaFrame->AddComponent<engine::BoxCollider2D>().size = {style::kWorkAreaWidth,
-                                                                 style::kPastScreenHeight};
+    workAreaFrame->AddComponent<engine::BoxCollider2D>().SetSize(
+        {style::kWorkAreaWidth, style::kPastScreenHeight});
 
     // The parent of every work object: a point pinned below the free area's top-left corner,
     // so its frame stays put against the bar whatever the screen's height.
@@ -211,8 +212,8 @@ void WorkplaceScene::Build(GameWorld& world) {
     gameButtons->SetTag(game::Tag::UIPanelAndButtons);
     auto& barCollider = gameButtons->AddComponent<engine::BoxCollider2D>();
     // Reaches above the bar too, so nothing past the top of the screen counts as work area.
-    barCollider.size = {engine::Camera::kReferenceSize.x, style::kBarHeight + kBarColliderReach};
-    barCollider.offset = {0, (kBarColliderReach - style::kBarHeight) / 2};
+    barCollider.SetSize({engine::Camera::kReferenceSize.x, style::kBarHeight + kBarColliderReach});
+    barCollider.SetOffset({0, (kBarColliderReach - style::kBarHeight) / 2});
 
     vibrationService_ = std::make_unique<services::DeviceVibrationService>(world.Haptics());
     vibrationService = vibrationService_.get();

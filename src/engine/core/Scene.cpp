@@ -269,8 +269,7 @@ void Scene::RefreshMembership() const {
         if (!c->enabled_ || !c->object_->ActiveInHierarchy()) continue;
         if (c->activated_ && c->hasFrameHook_) insert(frameHooks_, c, c, self);
         if (c->activated_ && c->hasLayoutHook_) insert(layoutHooks_, c, c, self);
-        if (c->collider_)
-            insert(colliders_, c, PlacedCollider{static_cast<BoxCollider2D*>(c)}, colliderOf);
+        if (c->collider_) insert(colliders_, c, Placed(static_cast<BoxCollider2D*>(c)), colliderOf);
     }
     assert(MembershipMatchesWalk());
 }
@@ -288,7 +287,7 @@ void Scene::RebuildMembership() const {
                 if (c->hasLayoutHook_) layoutHooks_.push_back(c.get());
             }
             if (c->collider_ && c->enabled_)
-                colliders_.push_back({static_cast<BoxCollider2D*>(c.get())});
+                colliders_.push_back(Placed(static_cast<BoxCollider2D*>(c.get())));
         }
     });
 }
@@ -306,8 +305,26 @@ bool Scene::MembershipMatchesWalk() const {
                       sameColliders);
 }
 
+Scene::PlacedCollider Scene::Placed(BoxCollider2D* collider) {
+    return {collider, collider->WorldBox()};
+}
+
+void Scene::RecheckBoxOf(Component& collider) { RecheckBox(static_cast<BoxCollider2D&>(collider)); }
+
+void Scene::RecheckBox(BoxCollider2D& collider) {
+    if (collider.queued_) return;
+    collider.queued_ = true;
+    boxRechecks_.push_back(&collider);
+}
+
 const std::vector<Scene::PlacedCollider>& Scene::ActiveColliders() const {
     RefreshMembership();
+    for (BoxCollider2D* collider : boxRechecks_) {
+        collider->queued_ = false;
+        for (PlacedCollider& placed : colliders_)
+            if (placed.collider == collider) placed.box = collider->WorldBox();
+    }
+    boxRechecks_.clear();
     return colliders_;
 }
 
@@ -368,6 +385,7 @@ void Scene::DestroyNow(SceneObject& object) {
         return std::binary_search(gone.begin(), gone.end(), c);
     };
     std::erase_if(rechecks_, isGone);
+    std::erase_if(boxRechecks_, isGone);
     std::erase_if(frameHooks_, isGone);
     std::erase_if(layoutHooks_, isGone);
     std::erase_if(colliders_, [&](const PlacedCollider& p) { return isGone(p.collider); });

@@ -91,14 +91,18 @@ public:
     // lifecycle checks a component only when it first activates).
     std::vector<MissingLink> MissingLinks() const;
 
-    // An enabled collider on an active object.
+    // An enabled collider on an active object, and its world box.
     struct PlacedCollider {
         BoxCollider2D* collider;
+        Rect box;
     };
     // Every such collider, in hierarchy order. Kept between frames and changed only where the
-    // hierarchy, an activation or an enabled flag changed, so a point query reads a short list
-    // instead of walking every object.
+    // hierarchy, an activation or an enabled flag changed, and a box only where its collider
+    // or an object above it moved, so a point query reads a short list of boxes instead of
+    // walking every object.
     const std::vector<PlacedCollider>& ActiveColliders() const;
+    // The collider's box may have changed: its entry is worked out again when next read.
+    void RecheckBox(BoxCollider2D& collider);
 
     Log& GetLog() const { return platform_.log; }
     PreferenceStore& Prefs() const { return platform_.prefs; }
@@ -142,7 +146,9 @@ private:
     void Recheck(Component& component);
     void RecheckSubtree(SceneObject& object);
     void RefreshMembership() const;
-    void RebuildMembership() const; // from a walk of the whole tree
+    static PlacedCollider Placed(BoxCollider2D* collider); // with its box worked out
+    void RecheckBoxOf(Component& collider);                // a component that counts as a collider
+    void RebuildMembership() const;                        // from a walk of the whole tree
     bool MembershipMatchesWalk() const;
     // Whether `a` comes before `b` in hierarchy order: objects depth-first, then the
     // components of one object in the order they were added.
@@ -170,6 +176,7 @@ private:
     static constexpr size_t kMostRechecks = 256;
     mutable bool rebuildAll_ = true;
     mutable std::vector<Component*> rechecks_;
+    mutable std::vector<BoxCollider2D*> boxRechecks_;
     mutable std::vector<Component*> frameHooks_;
     mutable std::vector<Component*> layoutHooks_;
     mutable std::vector<PlacedCollider> colliders_;

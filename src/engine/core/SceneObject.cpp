@@ -157,6 +157,8 @@ void SceneObject::MarkMoved() {
     if (moved_) return;
     moved_ = true;
     ++moveCount_;
+    for (const auto& c : components_)
+        if (c->collider_) scene_.RecheckBoxOf(*c);
     for (SceneObject* child : children_)
         child->MarkMoved();
 }

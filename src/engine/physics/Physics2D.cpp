@@ -10,8 +10,8 @@ BoxCollider2D* PointQuery(const Scene& scene, Vector2 worldPoint) {
     BoxCollider2D* best = nullptr;
     DrawRank bestRank;
     for (const Scene::PlacedCollider& placed : scene.ActiveColliders()) {
+        if (!placed.box.Contains(worldPoint)) continue;
         BoxCollider2D* collider = placed.collider;
-        if (!collider->ContainsWorldPoint(worldPoint)) continue;
         // The list is in hierarchy order: among equals the later one wins.
         const DrawRank rank = LayerRankOf(collider->Object());
         if (!best || !(rank < bestRank)) {

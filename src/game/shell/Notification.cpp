@@ -19,12 +19,12 @@ namespace game {
 namespace {
 std::optional<engine::Vector2> ColliderSize(const engine::SceneObject* area) {
     const auto* box = area ? area->GetComponent<engine::BoxCollider2D>() : nullptr;
-    return box ? std::optional(box->size) : std::nullopt;
+    return box ? std::optional(box->Size()) : std::nullopt;
 }
 
 void SetColliderSize(engine::SceneObject* area, const std::optional<engine::Vector2>& size) {
     auto* box = area ? area->GetComponent<engine::BoxCollider2D>() : nullptr;
-    if (box && size) box->size = *size;
+    if (box && size) box->SetSize(*size);
 }
 } // namespace
 
@@ -84,11 +84,11 @@ void Notification::SetBoxCollider(engine::SceneObject& rect) {
         // A picture under one unit across has no aspect to keep; it fills its rectangle.
         if (w > 0 && h > 0) {
             const float s = std::min(rectSize.x / w, rectSize.y / h);
-            box->size = spriteSize * s;
+            box->SetSize(spriteSize * s);
             return;
         }
     }
-    box->size = rectSize;
+    box->SetSize(rectSize);
 }
 
 } // namespace game

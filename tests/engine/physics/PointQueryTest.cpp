@@ -19,7 +19,7 @@ protected:
     SceneObject& Box(const std::string& name, SceneObject* parent, engine::Vector2 at = {}) {
         SceneObject& o = scene->CreateObject(name, parent);
         o.SetLocalPosition(engine::Vector3(at));
-        o.AddComponent<BoxCollider2D>().size = {100, 100};
+        o.AddComponent<BoxCollider2D>().SetSize({100, 100});
         return o;
     }
     std::string Hit(engine::Vector2 point) {
@@ -141,7 +141,7 @@ TEST_F(PointQueryTest, ABoxFollowsEveryMoveOfItsObjectAndThoseAboveIt) {
         {"a new parent", [](Tree& t) { t.box.SetParent(&t.elsewhere, false); }, {0, 250}},
         {"its own offset",
          [](Tree& t) {
-             t.box.GetComponent<BoxCollider2D>()->offset = {0, 150};
+             t.box.GetComponent<BoxCollider2D>()->SetOffset({0, 150});
          },
          {0, 150}},
     };
@@ -157,7 +157,7 @@ TEST_F(PointQueryTest, ABoxFollowsEveryMoveOfItsObjectAndThoseAboveIt) {
         holder.Rect().anchorMin = holder.Rect().anchorMax = {1, 0.5f}; // the frame's right edge
         holder.Rect().anchoredPosition = {-150, 0};                    // back to its centre
         SceneObject& box = Box("box", &holder);
-        box.GetComponent<BoxCollider2D>()->size = {20, 20};
+        box.GetComponent<BoxCollider2D>()->SetSize({20, 20});
         SceneObject& elsewhere = scene->CreateObject("elsewhere", &frame);
         elsewhere.SetLocalPosition({0, 250, 0});
         Tree tree{frame, holder, box, elsewhere};

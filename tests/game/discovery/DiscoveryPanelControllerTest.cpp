@@ -51,10 +51,10 @@ protected:
         // The backdrop, tagged as the game tags it, and an untagged collider over part of it.
         backdrop = &Box("Backdrop", nullptr, {720, 1280});
         backdrop->SetTag(game::Tag::UIPanelAndButtons);
-        backdrop->AddComponent<engine::BoxCollider2D>().size = {720, 1280};
+        backdrop->AddComponent<engine::BoxCollider2D>().SetSize({720, 1280});
         backdrop->SetActive(false);
         SceneObject& other = Box("Other", nullptr, {100, 100}, {250, 500});
-        other.AddComponent<engine::BoxCollider2D>().size = {100, 100};
+        other.AddComponent<engine::BoxCollider2D>().SetSize({100, 100});
 
         buttons = &Box("Buttons", nullptr, {720, 100}, {0, 590});
         for (int i = 0; i < 2; ++i)

@@ -55,7 +55,7 @@ struct TestDialog {
                               engine::Vector2 position, engine::Vector2 size) {
         engine::SceneObject& area = Rect(scene, name, dialog, position, size);
         area.AddComponent<engine::Image>();
-        area.AddComponent<engine::BoxCollider2D>().size = size;
+        area.AddComponent<engine::BoxCollider2D>().SetSize(size);
         area.SetTag(game::Tag::Notification);
         return area;
     }

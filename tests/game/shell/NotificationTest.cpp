@@ -16,7 +16,7 @@ protected:
         ui = std::make_unique<fixtures::TestDialog>(*scene);
         // Another tagged collider far from the dialog.
         other = &fixtures::TestDialog::Rect(*scene, "Other", ui->canvas, {0, -450}, {200, 100});
-        other->AddComponent<engine::BoxCollider2D>().size = {200, 100};
+        other->AddComponent<engine::BoxCollider2D>().SetSize({200, 100});
         other->SetTag(game::Tag::UIPanelAndButtons);
         events.AddListener([this](const std::string& type, const nlohmann::json& fields) {
             if (type == "notification") shown.push_back(fields);
@@ -85,7 +85,8 @@ TEST_F(NotificationTest, HidingRestoresTheLayoutForTheNextMessage) {
     Dialog().downPanel->Rect().sizeDelta.y = 128;
     Dialog().description->Object().SetAnchoredPosition({0, -70});
     Dialog().SetBoxCollider(*Dialog().downPanel);
-    ASSERT_EQ(Dialog().downPanel->GetComponent<engine::BoxCollider2D>()->size, (Vector2{400, 128}));
+    ASSERT_EQ(Dialog().downPanel->GetComponent<engine::BoxCollider2D>()->Size(),
+              (Vector2{400, 128}));
 
     Press({0, 600}); // outside: hides
     ASSERT_FALSE(ui->dialog->ActiveSelf());
@@ -95,7 +96,8 @@ TEST_F(NotificationTest, HidingRestoresTheLayoutForTheNextMessage) {
     EXPECT_EQ(ui->dialog->AnchoredPosition(), (Vector2{0, 0}));
     EXPECT_EQ(Dialog().downPanel->AnchoredPosition(), (Vector2{0, -50}));
     EXPECT_EQ(Dialog().downPanel->Rect().sizeDelta, (Vector2{400, 180}));
-    EXPECT_EQ(Dialog().downPanel->GetComponent<engine::BoxCollider2D>()->size, (Vector2{400, 180}))
+    EXPECT_EQ(Dialog().downPanel->GetComponent<engine::BoxCollider2D>()->Size(),
+              (Vector2{400, 180}))
         << "a collider fitted to the credits does not outlive them";
     EXPECT_EQ(Dialog().description->Object().AnchoredPosition().y, -70)
         << "callers set the description's place themselves";
@@ -125,10 +127,10 @@ TEST_F(NotificationTest, CollidersCoverTheDrawnPicture) {
         SCOPED_TRACE(c.what);
         image->sprite = std::make_shared<engine::Sprite>(engine::Sprite{"s", c.sprite, ""});
         image->preserveAspect = c.preserveAspect;
-        box->size = {1, 1};
+        box->SetSize({1, 1});
         Dialog().SetBoxCollider(area);
-        EXPECT_NEAR(box->size.x, c.expected.x, 1e-3);
-        EXPECT_NEAR(box->size.y, c.expected.y, 1e-3);
+        EXPECT_NEAR(box->Size().x, c.expected.x, 1e-3);
+        EXPECT_NEAR(box->Size().y, c.expected.y, 1e-3);
     }
 
     engine::SceneObject& bare =

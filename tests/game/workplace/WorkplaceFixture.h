@@ -75,7 +75,7 @@ protected:
         workArea = &scene->CreateObject("WorkArea", canvas);
         workArea->EnsureRect().sizeDelta = {260, 1280};
         workArea->SetTag(game::Tag::WorkPlace);
-        workArea->AddComponent<engine::BoxCollider2D>().size = {260, 1280};
+        workArea->AddComponent<engine::BoxCollider2D>().SetSize({260, 1280});
 
         list = &scene->CreateObject("List", canvas);
         list->EnsureRect().sizeDelta = {220, 1280};
@@ -93,7 +93,7 @@ protected:
         panel->EnsureRect().sizeDelta = {220, 1280};
         panel->SetLocalPosition({kPanelX, 0, 0});
         panel->SetTag(game::Tag::UIPanelAndButtons);
-        panel->AddComponent<engine::BoxCollider2D>().size = {220, 1280};
+        panel->AddComponent<engine::BoxCollider2D>().SetSize({220, 1280});
 
         bar = &scene->CreateObject("Bar", canvas);
         for (const char* name : {"Hints", "Encyclopedia", "Settings"})

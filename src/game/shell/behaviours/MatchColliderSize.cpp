@@ -23,11 +23,11 @@ void MatchColliderSize::SetBoxCollider() {
         // A sprite under one unit would divide by zero; it falls back to the rectangle.
         if (w >= 1 && h >= 1) {
             const float s = std::min(rect.x / w, rect.y / h);
-            collider->size = {s * sprite.x, s * sprite.y};
+            collider->SetSize({s * sprite.x, s * sprite.y});
             return;
         }
     }
-    collider->size = rect;
+    collider->SetSize(rect);
 }
 
 } // namespace game

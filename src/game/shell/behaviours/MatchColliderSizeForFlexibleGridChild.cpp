@@ -16,7 +16,7 @@ void MatchColliderSizeForFlexibleGridChild::StartDelayed() {
     boxCollider2D = self.GetComponent<engine::BoxCollider2D>();
     width = rectTransform->sizeDelta.x;
     height = rectTransform->sizeDelta.y;
-    if (boxCollider2D) boxCollider2D->size = {width, height};
+    if (boxCollider2D) boxCollider2D->SetSize({width, height});
 }
 
 } // namespace game

@@ -140,8 +140,8 @@ TEST_F(BehavioursTest, ColliderFitsThePictureOfItsRectangle) {
     Frames(1);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
-        EXPECT_NEAR(colliders[i]->size.x, cases[i].collider.x, 0.01);
-        EXPECT_NEAR(colliders[i]->size.y, cases[i].collider.y, 0.01);
+        EXPECT_NEAR(colliders[i]->Size().x, cases[i].collider.x, 0.01);
+        EXPECT_NEAR(colliders[i]->Size().y, cases[i].collider.y, 0.01);
     }
 }
 
@@ -274,10 +274,10 @@ TEST_F(BehavioursTest, AGridChildsColliderTakesItsCellSizeAMomentAfterStart) {
     }
     scene->Load();
     Frames(3);
-    EXPECT_EQ(colliders[0]->size, (Vector2{100, 100})) << "not before its delay";
+    EXPECT_EQ(colliders[0]->Size(), (Vector2{100, 100})) << "not before its delay";
     Frames(5);
     for (auto* collider : colliders)
-        EXPECT_EQ(collider->size, (Vector2{110, 100}));
+        EXPECT_EQ(collider->Size(), (Vector2{110, 100}));
 }
 
 } // namespace
