@@ -24,6 +24,10 @@ public:
     // Enabled and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
+    // What an engine component is, for finding it without a cast (see CountAs).
+    enum class Role : unsigned char { Collider = 1, Graphic = 2, Canvas = 4, SpriteRenderer = 8 };
+    bool Is(Role role) const { return (roles_ & static_cast<unsigned char>(role)) != 0; }
+
     // Components that are due to start in the same frame start by this number (then in the
     // order they were activated). Lets the scene create a component first yet start it after
     // the components it listens to.
@@ -53,12 +57,11 @@ protected:
     // Runs in the layout step of every frame, parents before children.
     virtual void OnLayout();
 
-    // Said by the collider class, so the scene keeps its list of colliders without a cast of
-    // every component whenever the hierarchy changes.
-    void CountAsCollider() { collider_ = true; }
-    // Said by graphics and canvases, so the scene knows which subtrees hold any UI to hit and
-    // a UI raycast passes over the rest (see SceneObject::CanvasPartsBelow).
-    void CountAsCanvasPart() { canvasPart_ = true; }
+    // Said by the engine's own kinds of component in their constructors (CountAs), so the scene
+    // can find them without a cast of every component: colliders for its list of them,
+    // graphics and canvases for the subtrees a UI raycast must search (see SceneObject),
+    // canvases and sprite renderers for the layer an object draws on.
+    void CountAs(Role role) { roles_ |= static_cast<unsigned char>(role); }
 
 private:
     SceneObject* object_ = nullptr;
@@ -71,8 +74,7 @@ private:
     bool startPending_ = false;
     bool hasFrameHook_ = true;
     bool hasLayoutHook_ = true;
-    bool collider_ = false;
-    bool canvasPart_ = false;
+    unsigned char roles_ = 0;
 };
 
 } // namespace engine

@@ -255,7 +255,11 @@ void Scene::RefreshMembership() const {
     };
     std::erase_if(frameHooks_, isChanged);
     std::erase_if(layoutHooks_, isChanged);
-    std::erase_if(colliders_, [&](const PlacedCollider& p) { return isChanged(p.collider); });
+    // The collider list is the long one (a collider on every work object): looked through
+    // only when a collider changed.
+    const auto isCollider = [](const Component* c) { return c->Is(Component::Role::Collider); };
+    if (std::any_of(changed.begin(), changed.end(), isCollider))
+        std::erase_if(colliders_, [&](const PlacedCollider& p) { return isChanged(p.collider); });
     // Each goes back in at its place in hierarchy order.
     const auto insert = [](auto& list, Component* c, auto entry, auto componentOf) {
         const auto at = std::lower_bound(list.begin(), list.end(), c, [&](const auto& e, auto* x) {
@@ -269,7 +273,8 @@ void Scene::RefreshMembership() const {
         if (!c->enabled_ || !c->object_->ActiveInHierarchy()) continue;
         if (c->activated_ && c->hasFrameHook_) insert(frameHooks_, c, c, self);
         if (c->activated_ && c->hasLayoutHook_) insert(layoutHooks_, c, c, self);
-        if (c->collider_) insert(colliders_, c, Placed(static_cast<BoxCollider2D*>(c)), colliderOf);
+        if (c->Is(Component::Role::Collider))
+            insert(colliders_, c, Placed(static_cast<BoxCollider2D*>(c)), colliderOf);
     }
     assert(MembershipMatchesWalk());
 }
@@ -286,7 +291,7 @@ void Scene::RebuildMembership() const {
                 if (c->hasFrameHook_) frameHooks_.push_back(c.get());
                 if (c->hasLayoutHook_) layoutHooks_.push_back(c.get());
             }
-            if (c->collider_ && c->enabled_)
+            if (c->Is(Component::Role::Collider) && c->enabled_)
                 colliders_.push_back(Placed(static_cast<BoxCollider2D*>(c.get())));
         }
     });
@@ -388,7 +393,9 @@ void Scene::DestroyNow(SceneObject& object) {
     std::erase_if(boxRechecks_, isGone);
     std::erase_if(frameHooks_, isGone);
     std::erase_if(layoutHooks_, isGone);
-    std::erase_if(colliders_, [&](const PlacedCollider& p) { return isGone(p.collider); });
+    if (std::any_of(gone.begin(), gone.end(),
+                    [](const Component* c) { return c->Is(Component::Role::Collider); }))
+        std::erase_if(colliders_, [&](const PlacedCollider& p) { return isGone(p.collider); });
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
         objects_.erase(*it);
 }

@@ -158,7 +158,7 @@ void SceneObject::MarkMoved() {
     moved_ = true;
     ++moveCount_;
     for (const auto& c : components_)
-        if (c->collider_) scene_.RecheckBoxOf(*c);
+        if (c->Is(Component::Role::Collider)) scene_.RecheckBoxOf(*c);
     for (SceneObject* child : children_)
         child->MarkMoved();
 }
@@ -305,7 +305,9 @@ engine::Rect SceneObject::WorldRect() const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
-    if (component->canvasPart_) AddCanvasParts(1);
+    if (component->Is(Component::Role::Graphic) || component->Is(Component::Role::Canvas))
+        AddCanvasParts(1);
+    roles_ |= component->roles_;
     components_.push_back(std::move(component));
     scene_.Recheck(*components_.back());
     Component& added = *components_.back();

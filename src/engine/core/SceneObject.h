@@ -129,6 +129,10 @@ public:
     // How many graphics and canvases the subtree holds, this object's own included: a UI
     // raycast passes over a subtree without any.
     int CanvasPartsBelow() const { return canvasParts_; }
+    // Whether one of its components has the role: false spares a search by cast.
+    bool Holds(Component::Role role) const {
+        return (roles_ & static_cast<unsigned char>(role)) != 0;
+    }
 
     const LifeToken& Life() const { return life_; }
 
@@ -161,6 +165,7 @@ private:
     mutable bool moved_ = true;
     unsigned moveCount_ = 0;
     int canvasParts_ = 0;
+    unsigned char roles_ = 0; // of all its components
     std::vector<std::unique_ptr<Component>> components_;
     LifeToken life_ = std::make_shared<const bool>(true);
 };

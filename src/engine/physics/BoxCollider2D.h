@@ -9,7 +9,7 @@ namespace engine {
 // colliders on inactive objects are never hit.
 class BoxCollider2D : public Component {
 public:
-    BoxCollider2D() { CountAsCollider(); }
+    BoxCollider2D() { CountAs(Role::Collider); }
 
     // The box in its object's space, centred on `offset`. Setting them tells the scene, whose
     // list of colliders keeps every box.

@@ -10,7 +10,7 @@ namespace engine {
 // takes the camera's canvas size every frame, so anchored children follow the screen.
 class Canvas : public Component {
 public:
-    Canvas() { CountAsCanvasPart(); }
+    Canvas() { CountAs(Role::Canvas); }
 
     std::string sortingLayer; // a name of the scene's SortingLayers; empty: the default layer
     int sortingOrder = 0;

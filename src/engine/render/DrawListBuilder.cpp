@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 const Canvas* OwnCanvas(const SceneObject& object) {
+    if (!object.Holds(Component::Role::Canvas)) return nullptr;
     auto* canvas = object.GetComponent<Canvas>();
     return canvas && canvas->Enabled() ? canvas : nullptr;
 }
@@ -101,7 +102,10 @@ void LeaveOutHidden(DrawList& list, const Camera& camera) {
 
 DrawRank LayerRankOf(const SceneObject& object) {
     const SortingLayers& layers = object.GetScene().sortingLayers;
-    if (auto* renderer = object.GetComponent<SpriteRenderer>(); renderer && renderer->Enabled())
+    if (auto* renderer = object.Holds(Component::Role::SpriteRenderer)
+                             ? object.GetComponent<SpriteRenderer>()
+                             : nullptr;
+        renderer && renderer->Enabled())
         return {layers.IndexOf(renderer->sortingLayer), renderer->sortingOrder, 0};
     for (const SceneObject* o = &object; o; o = o->Parent())
         if (const Canvas* canvas = OwnCanvas(*o))
@@ -115,7 +119,10 @@ DrawList BuildDrawList(const Scene& scene) {
     int index = 0;
     scene.ForEachObject([&](SceneObject& object) {
         ++index;
-        if (auto* r = object.GetComponent<SpriteRenderer>(); r && r->Enabled() && r->sprite)
+        if (auto* r = object.Holds(Component::Role::SpriteRenderer)
+                          ? object.GetComponent<SpriteRenderer>()
+                          : nullptr;
+            r && r->Enabled() && r->sprite)
             batches.push_back(
                 {{layers.IndexOf(r->sortingLayer), r->sortingOrder, index}, nullptr, r});
         if (const Canvas* c = OwnCanvas(object))

@@ -8,7 +8,7 @@ namespace engine {
 // A UI component that draws inside its canvas (images, labels).
 class Graphic : public Component {
 public:
-    Graphic() { CountAsCanvasPart(); }
+    Graphic() { CountAs(Role::Graphic); }
 
     Color color;
     // Whether a point query for UI presses may land on it.

@@ -11,6 +11,8 @@ namespace engine {
 // object sits in the hierarchy.
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() { CountAs(Role::SpriteRenderer); }
+
     SpriteRef sprite;
     Color color;
     std::string sortingLayer; // a name of the scene's SortingLayers; empty: the default layer

@@ -53,7 +53,8 @@ Graphic* UiEventSystem::Raycast(const Scene& scene, Vector2 screenPoint) {
     const auto findRoots = [&](const auto& self, const SceneObject& o) -> void {
         if (!o.ActiveSelf() || o.CanvasPartsBelow() == 0) return;
         ++index;
-        if (auto* canvas = o.GetComponent<Canvas>(); canvas && canvas->Enabled())
+        if (auto* canvas = o.Holds(Component::Role::Canvas) ? o.GetComponent<Canvas>() : nullptr;
+            canvas && canvas->Enabled())
             roots.push_back(
                 {{scene.sortingLayers.IndexOf(canvas->sortingLayer), canvas->sortingOrder, index},
                  &o});
