@@ -93,6 +93,7 @@ bool Scene::HasItsLinks(Component& component) {
             GetLog().Error(link.Describe());
             component.linksMissing_ = true;
             component.enabled_ = false;
+            Recheck(component);
         }
     }
     return !component.linksMissing_;
