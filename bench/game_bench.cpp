@@ -17,9 +17,18 @@
 
 #include <benchmark/benchmark.h>
 
+// Under callgrind (--instr-atstart=no) only the places are counted, not the set-up before them.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -135,9 +144,16 @@ BENCHMARK(BM_RedrawEncyclopediaOverWorkObjects)->Unit(benchmark::kMillisecond);
 // per-frame walks and the point queries of the drag are what could grow with them.
 void BM_PlaceBeside(benchmark::State& state) {
     Game game(kToPlay + Place(static_cast<int>(state.range(0))));
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state)
         game.Play("place Oxygen 360 1100\ndrag 360 1100 100 640\nwait 0.3\n");
+    CALLGRIND_STOP_INSTRUMENTATION;
     state.counters["workObjects"] = static_cast<double>(game.WorkObjects());
+    // Every place of this process at this size, the library's trial runs included: what an
+    // instruction count taken under callgrind is divided by.
+    static std::map<int64_t, int64_t> placed;
+    state.counters["placesInAll"] =
+        static_cast<double>(placed[state.range(0)] += state.iterations());
 }
 BENCHMARK(BM_PlaceBeside)->Arg(50)->Arg(800)->Unit(benchmark::kMillisecond);
 
