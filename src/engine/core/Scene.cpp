@@ -325,11 +325,14 @@ void Scene::RecheckBox(BoxCollider2D& collider) {
 
 const std::vector<Scene::PlacedCollider>& Scene::ActiveColliders() const {
     RefreshMembership();
-    for (BoxCollider2D* collider : boxRechecks_) {
+    if (boxRechecks_.empty()) return colliders_;
+    // One pass over the list whatever the number waiting (a scrolled list moves all its cells).
+    std::sort(boxRechecks_.begin(), boxRechecks_.end());
+    for (PlacedCollider& placed : colliders_)
+        if (std::binary_search(boxRechecks_.begin(), boxRechecks_.end(), placed.collider))
+            placed.box = placed.collider->WorldBox();
+    for (BoxCollider2D* collider : boxRechecks_)
         collider->queued_ = false;
-        for (PlacedCollider& placed : colliders_)
-            if (placed.collider == collider) placed.box = collider->WorldBox();
-    }
     boxRechecks_.clear();
     return colliders_;
 }
