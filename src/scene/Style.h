@@ -16,6 +16,8 @@ inline const engine::Color kHighlight = engine::Color::FromHex(0xf5a623);    // 
 inline const engine::Color kHighlightRim = engine::Color::FromHex(0xffd27a); // paler amber
 inline const engine::Color kText = engine::Color::FromHex(0xf4f1ea);
 inline const engine::Color kMutedText = engine::Color::FromHex(0x9fb1c1);
+// Dark text for the light faces (teal, amber), where white would not read.
+inline const engine::Color kInk = engine::Color::FromHex(0x16202b);
 inline const engine::Color kDanger = engine::Color::FromHex(0xe0605e);
 inline const engine::Color kSuccess = engine::Color::FromHex(0x6cc18a);
 inline const engine::Color kShade = engine::Color::FromHex(0x000000, 0.55f); // behind dialogs

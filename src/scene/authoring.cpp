@@ -100,11 +100,19 @@ engine::Button& Pressable(engine::SceneObject& object, engine::Image* target) {
     return button;
 }
 
+engine::Color TextOn(engine::Color face) {
+    // Past this brightness white text falls under 3 : 1 against the face.
+    constexpr float kLightFace = 0.55f;
+    const float brightness = 0.2126f * face.r + 0.7152f * face.g + 0.0722f * face.b;
+    return brightness > kLightFace ? style::kInk : style::kText;
+}
+
 engine::Button& CaptionButton(engine::Scene& scene, engine::SceneObject& object,
-                              const std::string& caption, engine::Color face, engine::Color text) {
+                              const std::string& caption, engine::Color face,
+                              std::optional<engine::Color> text) {
     engine::Image& image = Fill(object, face, style::kCornerRadius);
     engine::Button& button = Pressable(object, &image);
-    Label(Stretched(scene, "Label", object), caption, style::kBodySize, text,
+    Label(Stretched(scene, "Label", object), caption, style::kBodySize, text.value_or(TextOn(face)),
           engine::HorizontalAlignment::Center)
         .bold = true;
     return button;

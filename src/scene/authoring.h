@@ -5,6 +5,7 @@
 #include "engine/ui/TextLabel.h"
 #include "scene/Style.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -88,10 +89,14 @@ engine::TextLabel& Label(engine::SceneObject& object, std::string text,
 // own image).
 engine::Button& Pressable(engine::SceneObject& object, engine::Image* target = nullptr);
 
-// A rounded button face with a bold centred caption on a child "Label".
+// The text colour that reads on `face`: the light text on dark faces, dark ink on light ones.
+engine::Color TextOn(engine::Color face);
+
+// A rounded button face with a bold centred caption on a child "Label", in `text` or else the
+// colour that reads on the face.
 engine::Button& CaptionButton(engine::Scene& scene, engine::SceneObject& object,
                               const std::string& caption, engine::Color face,
-                              engine::Color text = style::kText);
+                              std::optional<engine::Color> text = std::nullopt);
 
 // A palette colour as "#rrggbb", as the scene's vector pictures and rich text write it.
 std::string HexColor(engine::Color color);

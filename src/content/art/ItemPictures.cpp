@@ -18,12 +18,12 @@ struct Family {
 };
 
 // Hues spread round the wheel so neighbouring families in the table never look alike, each
-// dark enough for a white symbol to read on it.
+// dark enough for a white symbol to read on it at 3 : 1 where the tile is lightest.
 constexpr Family kFamilies[] = {
-    {"alkali-metal", 0xd9534a},     {"alkaline-earth-metal", 0xe68a2e},
+    {"alkali-metal", 0xd9534a},     {"alkaline-earth-metal", 0xc8721f},
     {"transition-metal", 0x4a78c8}, {"post-transition-metal", 0x7065c4},
-    {"metalloid", 0x8fa838},        {"nonmetal", 0x3f9e5a},
-    {"halogen", 0x23a095},          {"noble-gas", 0x2f94c6},
+    {"metalloid", 0x76902a},        {"nonmetal", 0x37925a},
+    {"halogen", 0x1f8f86},          {"noble-gas", 0x2f94c6},
     {"lanthanide", 0xa456bd},       {"actinide", 0xcf4f8a},
 };
 constexpr unsigned kUnknownFamily = 0x858c93;
@@ -34,7 +34,42 @@ RgbColor FamilyColor(const std::string& family) {
     return RgbColor::FromHex(kUnknownFamily);
 }
 
+// The tile's body: lit at the top, shaded at the bottom, with a gloss fading out over its
+// upper part.
+constexpr float kBodyTop = 4, kBodyBottom = 120;
+constexpr float kTopLift = 0.14f, kMiddleStop = 0.55f, kBottomShade = 0.16f;
+constexpr float kGlossTop = 6, kGlossBottom = 62, kGlossOpacity = 0.2f;
+// The symbol's centre line and tallest cap; the atomic number sits on a darker chip, where
+// small white digits read.
+constexpr float kSymbolY = 74, kSymbolCap = 43;
+constexpr float kChipShade = 0.35f;
+
+// The colour the body shows at height `y` (gradient and gloss), for what lies under its text.
+RgbColor BodyShadeAt(RgbColor base, float y) {
+    const float t = (y - kBodyTop) / (kBodyBottom - kBodyTop);
+    const RgbColor body = t < kMiddleStop ? base.Lighter(kTopLift).Mix(base, t / kMiddleStop)
+                                          : base.Mix(base.Darker(kBottomShade),
+                                                     (t - kMiddleStop) / (1 - kMiddleStop));
+    const float gloss =
+        kGlossOpacity * std::clamp((kGlossBottom - y) / (kGlossBottom - kGlossTop), 0.0f, 1.0f);
+    return body.Lighter(gloss);
+}
+
 } // namespace
+
+std::vector<std::string> ElementFamilies() {
+    std::vector<std::string> names;
+    for (const Family& f : kFamilies)
+        names.emplace_back(f.name);
+    names.emplace_back(""); // any other: the grey tile
+    return names;
+}
+
+ElementTileGrounds ElementTileTextGrounds(const std::string& family) {
+    const RgbColor base = FamilyColor(family);
+    // The lightest point under the symbol is the top of its tallest letter.
+    return {BodyShadeAt(base, kSymbolY - kSymbolCap / 2), base.Darker(kChipShade)};
+}
 
 engine::SpriteRef ElementTile(const std::string& key, const ElementLook& look) {
     constexpr float kSize = 128;
@@ -46,15 +81,16 @@ engine::SpriteRef ElementTile(const std::string& key, const ElementLook& look) {
     svg.Rect(7, 8, 114, 114, 25, SvgPaint::Fill(RgbColor{}, 0.14f));
 
     const std::string body = svg.LinearGradient(
-        {0, 4}, {0, 120}, {{0, base.Lighter(0.22f)}, {0.55f, base}, {1, base.Darker(0.16f)}});
+        {0, kBodyTop}, {0, kBodyBottom},
+        {{0, base.Lighter(kTopLift)}, {kMiddleStop, base}, {1, base.Darker(kBottomShade)}});
     SvgPaint bodyPaint = SvgPaint::Fill(body);
     bodyPaint.stroke = base.Darker(0.3f).Hex();
     bodyPaint.strokeWidth = 2;
     svg.Rect(6, 4, 116, 116, 24, bodyPaint);
 
     // Gloss over the upper part and a thin light rim just inside the edge.
-    const std::string gloss =
-        svg.LinearGradient({0, 6}, {0, 62}, {{0, {1, 1, 1}, 0.28f}, {1, {1, 1, 1}, 0}});
+    const std::string gloss = svg.LinearGradient(
+        {0, kGlossTop}, {0, kGlossBottom}, {{0, {1, 1, 1}, kGlossOpacity}, {1, {1, 1, 1}, 0}});
     svg.Path("M9 56V28A21 21 0 0 1 30 7H98A21 21 0 0 1 119 28V56Q64 44 9 56Z",
              SvgPaint::Fill(gloss));
     svg.Rect(9.5f, 7.5f, 109, 109, 20.5f, SvgPaint::Stroke({1, 1, 1}, 1.6f, 0.35f));
@@ -62,20 +98,23 @@ engine::SpriteRef ElementTile(const std::string& key, const ElementLook& look) {
     constexpr float kWeight = 0.13f;
     if (!look.symbol.empty()) {
         const float width = StrokeFont::Width(look.symbol, kWeight);
-        const float cap = width > 0 ? std::min(43.0f, 84.0f / width) : 43.0f;
+        const float cap = width > 0 ? std::min(kSymbolCap, 84.0f / width) : kSymbolCap;
         SvgPaint shadow;
         shadow.stroke = base.Darker(0.55f).Hex();
         shadow.strokeOpacity = 0.45f;
-        StrokeFont::DrawCentred(svg, look.symbol, {65.5f, 76.5f}, cap, kWeight, shadow);
+        StrokeFont::DrawCentred(svg, look.symbol, {65.5f, kSymbolY + 2.5f}, cap, kWeight, shadow);
         SvgPaint ink;
         ink.stroke = "#ffffff";
-        StrokeFont::DrawCentred(svg, look.symbol, {64, 74}, cap, kWeight, ink);
+        StrokeFont::DrawCentred(svg, look.symbol, {64, kSymbolY}, cap, kWeight, ink);
     }
     if (look.atomicNumber > 0) {
+        const std::string number = std::to_string(look.atomicNumber);
+        constexpr float kDigits = 15, kDigitWeight = 0.17f;
+        const float width = StrokeFont::Width(number, kDigitWeight) * kDigits;
+        svg.Rect(12, 11, width + 12, kDigits + 10, 7, SvgPaint::Fill(base.Darker(kChipShade), 1));
         SvgPaint ink;
         ink.stroke = "#ffffff";
-        ink.strokeOpacity = 0.9f;
-        StrokeFont::Draw(svg, std::to_string(look.atomicNumber), {18, 16}, 15, 0.17f, ink);
+        StrokeFont::Draw(svg, number, {18, 16}, kDigits, kDigitWeight, ink);
     }
 
     return std::make_shared<const engine::Sprite>(

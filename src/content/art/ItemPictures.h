@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/art/RgbColor.h"
 #include "engine/render/Sprite.h"
 
 #include <string>
@@ -28,5 +29,17 @@ struct MineralLook {
 // The generated pictures of the catalogue's items, as SVG sprites keyed by `key`.
 engine::SpriteRef ElementTile(const std::string& key, const ElementLook& look);
 engine::SpriteRef MineralCrystal(const std::string& key, const MineralLook& look);
+
+// The chemical families that have a colour of their own, then "" for the grey tile of any
+// other.
+std::vector<std::string> ElementFamilies();
+
+// What lies under an element tile's white text, where it is lightest: the symbol's ground and
+// the atomic number's, to check that both read.
+struct ElementTileGrounds {
+    RgbColor symbol;
+    RgbColor number;
+};
+ElementTileGrounds ElementTileTextGrounds(const std::string& family);
 
 } // namespace content
