@@ -97,7 +97,7 @@ void MergeControl::NoRecipe() {
 }
 
 void MergeControl::SettleBeside(engine::SceneObject* dropped, engine::SceneObject* target) {
-    if (!dropped || !target || !freeWorkArea) return;
+    if (!dropped || !target || !freeWorkArea || dropped->IsDestroyPending()) return;
     const std::optional<engine::Rect> centres = CentresInside(*dropped, *freeWorkArea);
     if (!centres) return;
     const engine::Rect mine = dropped->LocalRect();
@@ -112,17 +112,19 @@ void MergeControl::SettleBeside(engine::SceneObject* dropped, engine::SceneObjec
                                       {beside.x - reach.x, y},
                                       {x, beside.y + reach.y},
                                       {x, beside.y - reach.y}};
-    const engine::Vector2* best = nullptr;
-    float bestDistance = 0;
+    engine::Vector2 wanted{x, y};
+    float bestDistance = INFINITY;
     for (const engine::Vector2& place : places) {
         if (!centres->Contains(place)) continue;
         const float distance = std::hypot(place.x - from.x, place.y - from.y);
-        if (!best || distance < bestDistance) {
-            best = &place;
+        if (distance < bestDistance) {
+            wanted = place;
             bestDistance = distance;
         }
     }
-    if (best) GetScene().tweens.AnchoredPosition(*dropped, *best, kSettleTime);
+    // Beside the target, unless another object already lies there: then the nearest free spot.
+    const engine::Vector2 spot = NearestFreeSpot(*dropped, wanted, *freeWorkArea);
+    if (spot != from) GetScene().tweens.AnchoredPosition(*dropped, spot, kSettleTime);
 }
 
 void MergeControl::AlreadyDiscovered(UserInterface& input) {
@@ -145,6 +147,8 @@ void MergeControl::AlreadyDiscovered(UserInterface& input) {
         .SetEase(engine::Ease::OutSine);
     EmitMerge("known", mergedItem);
     soundManager->MergeHasDoneBeforeSound();
+    // The pair stays apart, the dropped item beside its target, as after a failed merge.
+    SettleBeside(merge1Obj.Get(), merge2Obj.Get());
 }
 
 void MergeControl::NewDiscovery(UserInterface& input) {

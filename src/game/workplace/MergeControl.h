@@ -70,7 +70,8 @@ protected:
 private:
     void NoRecipe();
     // Slides `dropped` to the nearest place beside `target` wholly inside the free area, so
-    // that neither hides the other; stays put when no such place exists.
+    // that neither hides the other, or to the nearest free spot from there when another work
+    // object lies in it.
     void SettleBeside(engine::SceneObject* dropped, engine::SceneObject* target);
     void AlreadyDiscovered(UserInterface& input);
     void NewDiscovery(UserInterface& input);

@@ -322,6 +322,7 @@ void UserInterface::DoubleTapAction() {
         copy.SetLocalPosition(source->LocalPosition());
         NewPosCreate(&copy);
         copy.SetLocalPosition({newPos.x, newPos.y, 0});
+        LandOnFreeSpot(copy);
         if (engine::SpriteRenderer* renderer = RendererOf(copy)) {
             renderer->sortingLayer = Layer::WorkItem;
             renderer->sortingOrder = orderCount++;
@@ -339,6 +340,7 @@ void UserInterface::DoubleTapAction() {
             renderer->sortingOrder = orderCount++;
         }
         created.SetParent(workPlace, true);
+        LandOnFreeSpot(created);
     }
 
     CloseDoubleTapWindow();
@@ -455,6 +457,12 @@ void UserInterface::SettleInside(engine::SceneObject& workObject) {
     const engine::Vector2 inside{std::clamp(at.x, centres->x, centres->Right()),
                                  std::clamp(at.y, centres->y, centres->Top())};
     if (inside != at) GetScene().tweens.AnchoredPosition(workObject, inside, kFreeAreaSettleTime);
+}
+
+void UserInterface::LandOnFreeSpot(engine::SceneObject& workObject) {
+    if (!freeWorkArea) return;
+    workObject.SetAnchoredPosition(
+        NearestFreeSpot(workObject, workObject.AnchoredPosition(), *freeWorkArea));
 }
 
 void UserInterface::SetHighlight(engine::SceneObject* workObject, bool shown) {

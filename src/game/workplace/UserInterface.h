@@ -111,6 +111,8 @@ private:
     engine::SceneObject* PlaceNewFromList();
     void Restore(engine::SceneObject& workObject);
     void SettleInside(engine::SceneObject& workObject);
+    // A copy the game places goes to the nearest spot in the free area where it hides nothing.
+    void LandOnFreeSpot(engine::SceneObject& workObject);
     void SetHighlight(engine::SceneObject* workObject, bool shown);
     void HideHighlight();
     void SetListsScrolling(bool enabled);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -232,6 +233,83 @@ TEST_F(MergeControlTest, AFailedMergeSettlesBesideItsTarget) {
         EXPECT_NEAR(oxygen.WorldPosition().y, c.settled.y, 0.01);
         EXPECT_NEAR(iron.WorldPosition().x, c.target.x, 0.01) << "the target stays";
     }
+}
+
+// A pair already merged once leaves the dropped item beside its target, not over it.
+TEST_F(MergeControlTest, AKnownPairSettlesBesideItsTarget) {
+    merge->freeWorkArea = workArea;
+    unlockedMinerals.listSO.push_back(&Mineral(0));
+    engine::SceneObject& silicon = Place(Element(1), {-60, 200});
+    Frames(1);
+    Drag(CellPoint(0), {-50, 210});
+    Frames(40);
+    EXPECT_EQ(merges.back()["outcome"], "known");
+    const auto objects = WorkObjects();
+    ASSERT_EQ(objects.size(), 2u);
+    engine::SceneObject* oxygen = objects[0] == &silicon ? objects[1] : objects[0];
+    EXPECT_NEAR(oxygen->WorldPosition().x, 40, 0.01);
+    EXPECT_NEAR(oxygen->WorldPosition().y, 210, 0.01);
+    EXPECT_NEAR(silicon.WorldPosition().x, -60, 0.01) << "the target stays";
+}
+
+// Wherever the game, not the finger, lands an item (a failed merge, a known pair, a copy of a
+// work object or of a list cell), it hides no other item, even in a crowd: no two objects
+// overlap by more than a quarter of one.
+TEST_F(MergeControlTest, GameChosenLandingsHideNothing) {
+    merge->freeWorkArea = workArea;
+    input->freeWorkArea = workArea;
+    unlockedMinerals.listSO.push_back(&Mineral(0)); // Quartz is known
+    const Vector2 crowd[] = {{-60, 0}, {40, 0}, {-60, 100}, {40, 100}, {-60, -100}, {40, -100}};
+    for (Vector2 at : crowd)
+        Place(Element(2), at);
+    engine::SceneObject& oxygen = Place(Element(0), {-10, 300});
+    Frames(1);
+    auto overlapsAtMost = [this](float limit) {
+        const auto objects = WorkObjects();
+        for (size_t i = 0; i < objects.size(); ++i)
+            for (size_t j = i + 1; j < objects.size(); ++j) {
+                const engine::Rect a = objects[i]->WorldRect(), b = objects[j]->WorldRect();
+                const float w = std::min(a.Right(), b.Right()) - std::max(a.x, b.x);
+                const float h = std::min(a.Top(), b.Top()) - std::max(a.y, b.y);
+                if (w > 0 && h > 0 && w * h > limit)
+                    return ::testing::AssertionFailure()
+                           << objects[i]->Name() << " and " << objects[j]->Name() << " overlap by "
+                           << w * h;
+            }
+        return ::testing::AssertionSuccess();
+    };
+    const float quarter = 92 * 92 / 4.0f;
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } landings[] = {
+        {"a failed merge from the list",
+         [&] {
+             Drag(CellPoint(2), {40, 0});
+         }},
+        {"a failed merge of a work object",
+         [&] {
+             Drag(oxygen.WorldPosition().XY(), {-60, 0});
+         }},
+        {"a known pair", [&] { Drag(CellPoint(1), oxygen.WorldPosition().XY()); }},
+        {"a copy of a work object",
+         [&] {
+             Tap({40, 100});
+             Tap({40, 100});
+         }},
+        {"a copy of a list cell",
+         [&] {
+             Tap(CellPoint(2));
+             Tap(CellPoint(2));
+         }},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& landing : landings) {
+            SCOPED_TRACE(landing.name);
+            landing.act();
+            Frames(40);
+            EXPECT_TRUE(overlapsAtMost(quarter));
+        }
 }
 
 TEST_F(MergeControlTest, AListItemDroppedOnAWorkObjectMerges) {

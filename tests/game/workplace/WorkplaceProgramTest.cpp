@@ -54,9 +54,9 @@ TEST(WorkplaceProgramTest, PlaceMoveDuplicateThrowAwayAndMerge) {
     EXPECT_EQ(run.Dump("panel-closed")["playerControls"], true)
         << "the discovery panel gives input back";
 
-    // Known: both stay, nothing new is recorded.
+    // Known: both stay, the dropped one beside its target; nothing new is recorded.
     EXPECT_EQ(Objects(quartzAgain),
-              (Names{"Gold@420,960", "Quartz@330,760", "Silicon@300,400", "Oxygen@300,400"}));
+              (Names{"Gold@420,960", "Quartz@330,760", "Silicon@300,400", "Oxygen@400,400"}));
     EXPECT_EQ(quartzAgain["unlockedMinerals"], nlohmann::json::array({"Quartz"}));
 
     Names outcomes;
