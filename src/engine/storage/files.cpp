@@ -1,5 +1,7 @@
 #include "engine/storage/files.h"
 
+#include "engine/storage/FileCalls.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -35,7 +37,7 @@ public:
     // only there.
     int Close() {
         if (fd_ < 0) return 0;
-        const int result = ::close(fd_);
+        const int result = FileCalls::Current().Close(fd_);
         fd_ = -1;
         return result == 0 ? 0 : errno;
     }
@@ -47,7 +49,7 @@ private:
 int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
     int fd;
     do {
-        fd = ::open(path, flags, mode);
+        fd = FileCalls::Current().Open(path, flags, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -56,7 +58,7 @@ bool WriteAll(int fd, std::string_view bytes, int* errorCode) {
     const char* data = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
+        const ssize_t written = FileCalls::Current().Write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
             *errorCode = errno;
@@ -119,7 +121,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 
     auto fail = [&](const std::string& what, int code) {
         file.Close();
-        ::unlink(temporary.c_str());
+        FileCalls::Current().Unlink(temporary.c_str());
         SetError(error, what + " " + temporary + ": " + ErrnoText(code));
         return false;
     };
@@ -132,12 +134,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 
     int code = 0;
     if (!WriteAll(file.Get(), bytes, &code)) return fail("cannot write", code);
-    if (::fsync(file.Get()) != 0) return fail("cannot flush", errno);
+    if (FileCalls::Current().Sync(file.Get()) != 0) return fail("cannot flush", errno);
     if ((code = file.Close()) != 0) return fail("cannot close", code);
 
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (FileCalls::Current().Rename(temporary.c_str(), path.c_str()) != 0) {
         const int renameError = errno;
-        ::unlink(temporary.c_str());
+        FileCalls::Current().Unlink(temporary.c_str());
         SetError(error, "cannot replace " + path + ": " + ErrnoText(renameError));
         return false;
     }
@@ -146,7 +148,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     // It is not checked: the new contents are already in place, so reporting failure here would
     // wrongly tell the caller the old file survived, and some file systems refuse it anyway.
     FileHandle folder(OpenRetrying(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Valid()) ::fsync(folder.Get());
+    if (folder.Valid()) FileCalls::Current().Sync(folder.Get());
     return true;
 }
 
@@ -230,7 +232,7 @@ bool KeepDamagedCopy(const std::string& path, std::string* error) {
             older = copy + "." + std::to_string(n);
             if (::lstat(older.c_str(), &existing) != 0 && errno == ENOENT) break;
         }
-        if (::rename(copy.c_str(), older.c_str()) != 0) {
+        if (FileCalls::Current().Rename(copy.c_str(), older.c_str()) != 0) {
             SetError(error, "cannot move the older copy " + copy + " aside: " + ErrnoText(errno));
             return false;
         }

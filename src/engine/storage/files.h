@@ -7,6 +7,7 @@
 // Every file the game keeps goes through these, so a crash or power cut mid-write never leaves
 // a half-written save or settings file behind. None of them throws; failures come back as
 // return values, with a readable message where a caller may want to log one.
+// Their system calls go through FileCalls, so the order of a write's steps can be checked.
 namespace engine {
 
 // What reading a file found. Callers that keep the player's data tell these apart: a missing

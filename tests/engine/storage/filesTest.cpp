@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include "FileFaults.h"
+#include "RecordingFileCalls.h"
 
 #include <atomic>
 #include <filesystem>
@@ -88,6 +89,52 @@ TEST_F(FilesTest, FailedRenameRemovesTemporaryAndKeepsTarget) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Listing(), std::set<std::string>{"blocked"});
     EXPECT_TRUE(fs::is_directory(folder_ / "blocked" / "inside"));
+}
+
+// What keeps a file whole through a power cut is the order of the calls, which no kill of the
+// process shows: the new bytes are on the disk before the rename, and the rename is on the
+// disk before the write reports success.
+TEST_F(FilesTest, AWriteIsFlushedThenRenamedOverTheOldFileThenTheFolderIsFlushed) {
+    const std::string path = PathOf("progress.sav");
+    for (const std::string bytes : {"first", "second, replacing the first"}) {
+        fixtures::RecordingFileCalls calls;
+        ASSERT_TRUE(engine::WriteFileAtomically(path, bytes));
+        EXPECT_EQ(fixtures::WriteSteps(calls.Calls(), path), fixtures::kDurableWrite) << bytes;
+        EXPECT_EQ(fixtures::WrittenBytes(calls.Calls(), path), bytes);
+        EXPECT_EQ(engine::ReadWholeFile(path), bytes);
+    }
+}
+
+// A step that fails before the rename leaves the old file exactly as it was, and no
+// temporary; one after it (the folder's flush) cannot undo the new file, so it is not a failure.
+TEST_F(FilesTest, AFailedStepKeepsTheOldFileAndLeavesNoTemporary) {
+    struct Case {
+        const char* kind;
+        bool folder; // the call on the folder, else the one on the temporary
+        bool written;
+    };
+    const Case cases[] = {
+        {"open", false, false},  {"write", false, false}, {"sync", false, false},
+        {"close", false, false}, {"rename", false, false}, {"open", true, true},
+        {"sync", true, true},
+    };
+    const std::string path = PathOf("settings.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.folder ? " of the folder" : " of the temporary"));
+        ASSERT_TRUE(engine::WriteFileAtomically(path, "old"));
+        fixtures::RecordingFileCalls calls;
+        if (c.folder)
+            calls.FailExactly(c.kind, folder_.string());
+        else
+            calls.Fail(c.kind, ".tmp-");
+        std::string error;
+        EXPECT_EQ(engine::WriteFileAtomically(path, "new", &error), c.written) << error;
+        EXPECT_EQ(engine::ReadWholeFile(path), c.written ? "new" : "old");
+        if (!c.written) {
+            EXPECT_NE(error.find("Input/output error"), std::string::npos) << error;
+        }
+        EXPECT_EQ(Listing(), std::set<std::string>{"settings.json"});
+    }
 }
 
 TEST_F(FilesTest, EmptyPathIsRefused) {
