@@ -21,6 +21,7 @@
 #include "game/lists/LeavingNote.h"
 #include "game/lists/MineralListControl.h"
 #include "game/lists/MineralScrollRect.h"
+#include "game/shell/DisplaySettings.h"
 #include "game/shell/behaviours/FlexibleGridLayout.h"
 #include "game/shell/behaviours/GiftButtonAnimation.h"
 #include "game/shell/behaviours/GridDinamikEbat.h"
@@ -54,6 +55,10 @@ constexpr float kCellInset = (kColumnWidth - kGap / 2 - kStripLane - kCellSize.x
 constexpr float kCellPadding = 6; // the picture from the cell's top, the name from its bottom
 constexpr float kCellPictureSize = 60;
 constexpr float kCellNameSize = 17;
+// The count badge over the picture's top right corner.
+constexpr Vector2 kBadgeSize{36, 26};
+constexpr Vector2 kBadgeOffset{10, -2}; // out past the picture's right edge, a little down
+constexpr float kBadgeTextSize = 17;
 
 // The footer under the work area, laid out from its bottom edge: the progress bar, the
 // remaining label, the leaving note, the gift button and the end banner.
@@ -121,6 +126,18 @@ void ListsScene::RegisterCellTemplate(engine::Scene& scene) {
             info.nameText =
                 &Label(name, "", kCellNameSize, style::kText, engine::HorizontalAlignment::Center);
             info.nameText->wordWrap = false;
+
+            // Last, so it draws over the picture; hidden until a list gives it a count.
+            engine::SceneObject& badge =
+                Placed(s, "Badge", picture, {1, 1}, kBadgeOffset, kBadgeSize);
+            Fill(badge, style::kHighlight, kBadgeSize.y / 2, false);
+            engine::SceneObject& count = Stretched(s, "Count", badge);
+            info.badgeText = &Label(count, "", kBadgeTextSize, style::kBackground,
+                                    engine::HorizontalAlignment::Center);
+            info.badgeText->bold = true;
+            info.badgeText->wordWrap = false;
+            info.badge = &badge;
+            badge.SetActive(false);
             return cell;
         });
 }
@@ -435,6 +452,7 @@ void ListsScene::Link(GameWorld& world) {
                                     newElementsBackdrop};
 
     elementScrollRect->elementListControl = elementListControl;
+    elementScrollRect->displaySettings = world.settings.displaySettings;
     mineralScrollRect->mineralListControl = mineralListControl;
     elementPanelController->interstitialAdsControl = world.hints.interstitialAdsControl;
 
@@ -454,6 +472,7 @@ void ListsScene::Dump(const GameWorld&, nlohmann::json& dump) const {
         return ids;
     };
     dump["elementList"] = rows(*elementScrollRect);
+    dump["recipeBadges"] = RecipeBadgesDump();
     dump["mineralList"] = rows(*mineralScrollRect);
     dump["remainingText"] = remainingText->text;
     dump["giftButton"] = giftButton->ActiveInHierarchy();
@@ -478,6 +497,25 @@ void ListsScene::Dump(const GameWorld&, nlohmann::json& dump) const {
         shown.push_back(item ? nlohmann::json(item->name) : nlohmann::json(nullptr));
     dump["newElementsPanel"] = {{"open", newElementsPanel->ActiveInHierarchy()},
                                 {"ids", std::move(shown)}};
+}
+
+nlohmann::json ListsScene::RecipeBadgesDump() const {
+    nlohmann::json counts = nlohmann::json::object();
+    for (const auto& row : elementScrollRect->itemBilgileri)
+        counts[row.item->name] = elementScrollRect->RecipeCount(row.item);
+    // What the element cells on the screen show.
+    nlohmann::json shown = nlohmann::json::object();
+    for (const engine::SceneObject* child : elementList->scrollView->content->Children()) {
+        const auto* cell = child->GetComponent<game::ItemInfo>();
+        if (!child->ActiveInHierarchy() || !cell || !cell->item || !cell->badge) continue;
+        shown[cell->item->name] = cell->badge->ActiveInHierarchy()
+                                      ? nlohmann::json(cell->badgeText->text)
+                                      : nlohmann::json(nullptr);
+    }
+    const game::DisplaySettings* settings = elementScrollRect->displaySettings;
+    return {{"on", !settings || settings->recipeBadgesOn},
+            {"counts", std::move(counts)},
+            {"cells", std::move(shown)}};
 }
 
 } // namespace scene

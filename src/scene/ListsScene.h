@@ -76,6 +76,9 @@ struct ListsScene {
     engine::SceneObject* newElementsBackdrop = nullptr; // the panel's collider, behind it
 
 private:
+    // The element cells' badges: `on`, `counts` (each listed element's count) and `cells` (the
+    // text of each cell's badge on the screen, or null when hidden).
+    nlohmann::json RecipeBadgesDump() const;
     void BuildFooter(GameWorld& world);
     void BuildNewElementsPanel(GameWorld& world);
 };

@@ -19,6 +19,7 @@
 #include "game/catalogue/SaveControl.h"
 #include "game/shell/ButtonGroup.h"
 #include "game/shell/ButtonsControl.h"
+#include "game/shell/DisplaySettings.h"
 #include "game/shell/OpeningManager.h"
 #include "game/shell/SettingsControl.h"
 #include "game/shell/StorageNotice.h"
@@ -29,6 +30,7 @@
 #include "services/gameservices/AchievementsScreen.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -42,8 +44,8 @@ using engine::Vector2;
 
 // The settings panel: rows of switches, then headed groups of buttons, 48 in from its sides.
 constexpr float kSwitchesTop = 164;
-constexpr float kRowHeight = 112;
-constexpr float kRowGap = 24;
+constexpr float kRowHeight = 84;
+constexpr float kRowGap = 14;
 constexpr float kMargin = 48;
 constexpr float kHeadingMargin = 56; // the small headings and the note stand further in
 constexpr float kHeadingHeight = 56; // a heading's line, its text 8 down in it
@@ -104,6 +106,9 @@ void SettingsScene::Build(GameWorld& world) {
     settings.soundOffImage = Icon(world, "sound-off", "settings");
     settings.vibrationOnImage = Icon(world, "vibration-on", "settings");
     settings.vibrationOffImage = Icon(world, "vibration-off", "settings");
+    displaySettings = &holder.AddComponent<game::DisplaySettings>();
+    displaySettings->recipeBadgesOnImage = Icon(world, "badges-on", "settings");
+    displaySettings->recipeBadgesOffImage = Icon(world, "badges-off", "settings");
 
     BuildTutorial(world); // first: the panel's "How to play" shows it
     BuildPanel(world);
@@ -116,18 +121,22 @@ void SettingsScene::BuildPanel(GameWorld& world) {
         Stretched(scene, "SettingsContent", *world.sidePanels.settingsPanel);
     game::SettingsControl& settings = *settingsControl;
 
-    // The three switches: the whole row is the switch, its first child shows the icon.
+    // The switches: the whole row is the switch, its first child shows the icon. The sound
+    // switches first, then the display ones.
     struct Switch {
         const char* name;
         const char* caption;
         engine::SceneObject** slot;
-        void (game::SettingsControl::*press)();
+        std::function<void()> press;
     };
+    game::DisplaySettings& display = *displaySettings;
     const Switch switches[] = {
-        {"Music", "Music", &settings.musicButton, &game::SettingsControl::MusicButton},
-        {"Sound", "Sound effects", &settings.soundButton, &game::SettingsControl::SoundButton},
+        {"Music", "Music", &settings.musicButton, [&settings] { settings.MusicButton(); }},
+        {"Sound", "Sound effects", &settings.soundButton, [&settings] { settings.SoundButton(); }},
         {"Vibration", "Vibration", &settings.vibrationButton,
-         &game::SettingsControl::VibrationButton},
+         [&settings] { settings.VibrationButton(); }},
+        {"RecipeBadges", "Recipe counts", &display.recipeBadgesButton,
+         [&display] { display.RecipeBadgesButton(); }},
     };
     float top = kSwitchesTop;
     for (const Switch& s : switches) {
@@ -135,9 +144,7 @@ void SettingsScene::BuildPanel(GameWorld& world) {
         Fill(row, style::kPanelRaised, style::kCornerRadius);
         auto& button = row.AddComponent<engine::Button>();
         button.pressedTint = style::kPressedTint;
-        game::SettingsControl* control = &settings;
-        auto press = s.press;
-        button.AddAuthoredListener([control, press] { (control->*press)(); });
+        button.AddAuthoredListener(s.press);
 
         engine::SceneObject& icon = Placed(scene, "Icon", row, {0, 0.5f}, {76, 0}, {64, 64});
         Fill(icon, style::kAccent).raycastTarget = false;
@@ -152,13 +159,15 @@ void SettingsScene::BuildPanel(GameWorld& world) {
     Label(TopStrip(scene, "AboutHeading", content, top + 8, 40, kHeadingMargin), "About",
           style::kSmallSize, style::kMutedText);
     top += kHeadingHeight;
-    howToPlayButton = &TopStrip(scene, "HowToPlay", content, top, style::kButtonHeight, kMargin);
+    // How to play and Credits side by side, half the row each.
+    constexpr Vector2 kHalfRow{-(kMargin + kRowGap / 2), style::kButtonHeight};
+    howToPlayButton = &Anchored(scene, "HowToPlay", content, {{0, 1}, {0.5f, 1}, {0, 1}},
+                                {kMargin, -top}, kHalfRow);
     game::TutorialControl* tutorial = tutorialControl;
     CaptionButton(scene, *howToPlayButton, "How to play", style::kAccent)
         .AddAuthoredListener([tutorial] { tutorial->ShowAgain(); });
-    top += style::kButtonHeight + kRowGap;
-    engine::SceneObject& credits =
-        TopStrip(scene, "Credits", content, top, style::kButtonHeight, kMargin);
+    engine::SceneObject& credits = Anchored(scene, "Credits", content, {{0.5f, 1}, {1, 1}, {1, 1}},
+                                            {-kMargin, -top}, kHalfRow);
     creditsButton = &credits;
     CaptionButton(scene, credits, "Credits", style::kAccent).AddAuthoredListener([&settings] {
         settings.ContactMeNotification();
@@ -368,6 +377,7 @@ void SettingsScene::Link(GameWorld& world) {
     settings.notification = world.hints.notification;
     settings.vibrator = world.workplace.vibrator;
     settings.leavingNote = world.lists.leavingNote;
+    displaySettings->elementScrollRect = world.lists.elementScrollRect;
     storageNotice->notification = world.hints.notification;
     storageNotice->saveControl = &world.GetSaveControl();
     storageNotice->coveringScreens = {openingScreen, tutorialPanel};
@@ -396,6 +406,8 @@ void SettingsScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
         {"soundIcon", iconOf(settings.soundButton)},
         {"vibrationIcon", iconOf(settings.vibrationButton)},
     };
+    dump["display"] = {{"recipeBadges", displaySettings->recipeBadgesOn},
+                       {"recipeBadgesIcon", iconOf(displaySettings->recipeBadgesButton)}};
     dump["tutorial"] = {{"shown", tutorialPanel->ActiveInHierarchy()},
                         {"page", tutorialControl->Page()},
                         {"finished", world.GetSaveControl().isTutorialEnd},

@@ -9,6 +9,7 @@ class SceneObject;
 
 namespace game {
 class ButtonGroup;
+class DisplaySettings;
 class OpeningManager;
 class SettingsControl;
 class TutorialControl;
@@ -39,7 +40,8 @@ struct SettingsScene {
     game::TutorialControl* tutorialControl = nullptr; // on the tutorial's card
     engine::SceneObject* openingScreen = nullptr;     // the overlay's last object
     game::OpeningManager* openingManager = nullptr;
-    game::StorageNotice* storageNotice = nullptr; // on "GameManager/Settings"
+    game::StorageNotice* storageNotice = nullptr;     // on "GameManager/Settings"
+    game::DisplaySettings* displaySettings = nullptr; // on "GameManager/Settings"
 
 private:
     void BuildPanel(GameWorld& world);

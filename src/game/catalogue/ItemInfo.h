@@ -6,6 +6,7 @@
 namespace engine {
 class Image;
 class LayoutElement;
+class SceneObject;
 class TextLabel;
 } // namespace engine
 
@@ -19,6 +20,10 @@ public:
     engine::Image* itemImage = nullptr;
     const Item* item = nullptr;
     engine::LayoutElement* layoutElement = nullptr;
+    // The count badge on the picture (element cells: the minerals still to make with it);
+    // hidden where a list shows none.
+    engine::SceneObject* badge = nullptr;
+    engine::TextLabel* badgeText = nullptr;
     // Cleared by the list the first time it fills this cell.
     bool itemYeniOlusturuldu = true;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/RequiredLinks.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
@@ -42,6 +43,10 @@ protected:
     virtual const std::vector<const Item*>& ShortedList() const = 0;
     // The list control's sort.
     virtual void SortAlphabetically(std::vector<const Item*>& itemList) = 0;
+    // Shows or hides the cell's badge for its item; a list without badges hides it.
+    virtual void FillBadge(ItemInfo& cell) const {
+        if (cell.badge) cell.badge->SetActive(false);
+    }
 };
 
 template <class Row, engine::SpriteRef Row::*image> void ItemListView<Row, image>::OnStart() {
@@ -83,6 +88,7 @@ void ItemListView<Row, image>::ItemiGuncelle(engine::ListCell& i, int index) {
     info->item = row.item;
     if (info->itemImage) info->itemImage->sprite = row.*image;
     if (info->itemYeniOlusturuldu) info->itemYeniOlusturuldu = false;
+    FillBadge(*info);
 }
 
 } // namespace game

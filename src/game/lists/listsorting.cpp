@@ -25,6 +25,16 @@ bool HasMadeEverything(const Item* item, const ItemDataBase& minerals,
     });
 }
 
+int UndiscoveredUses(const Item* item, const ItemDataBase& minerals,
+                     const std::vector<const Item*>& discovered) {
+    std::vector<const Item*> products;
+    AddProductsOf(item, minerals, products);
+    return static_cast<int>(
+        std::count_if(products.begin(), products.end(), [&discovered](const Item* product) {
+            return std::find(discovered.begin(), discovered.end(), product) == discovered.end();
+        }));
+}
+
 void RemoveExhausted(std::vector<const Item*>& itemList, const std::vector<const Item*>& unlocked,
                      const ItemDataBase& minerals, const std::vector<const Item*>& discovered,
                      std::vector<const Item*>& controlList,

@@ -27,6 +27,11 @@ void AddProductsOf(const Item* item, const ItemDataBase& minerals,
 bool HasMadeEverything(const Item* item, const ItemDataBase& minerals,
                        const std::vector<const Item*>& discovered);
 
+// How many minerals of `minerals` not among `discovered` take `item` as an ingredient: what is
+// still left to make with it. A mineral that takes the item twice counts once.
+int UndiscoveredUses(const Item* item, const ItemDataBase& minerals,
+                     const std::vector<const Item*>& discovered);
+
 // Removes from `itemList` every unlocked item that no undiscovered mineral of `minerals` takes
 // as an ingredient, and calls `removed` with its index in `unlocked`. `controlList` is the
 // scratch list of the recipes that use the item being looked at; it ends empty.

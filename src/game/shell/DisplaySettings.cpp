@@ -1,0 +1,43 @@
+#include "game/shell/DisplaySettings.h"
+
+#include "engine/core/RequiredLinks.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "game/lists/ElementScrollRect.h"
+
+namespace game {
+
+namespace {
+void SetIcon(engine::SceneObject* button, const engine::SpriteRef& sprite) {
+    if (!button || !button->Child(0)) return;
+    if (auto* image = button->Child(0)->GetComponent<engine::Image>()) image->sprite = sprite;
+}
+} // namespace
+
+void DisplaySettings::RequireLinks(engine::RequiredLinks& links) const {
+    links.Need("recipeBadgesButton", recipeBadgesButton)
+        .Need("elementScrollRect", elementScrollRect);
+}
+
+void DisplaySettings::OnCreate() {
+    const engine::PreferenceStore& prefs = GetScene().Prefs();
+    recipeBadgesOn = prefs.GetInt(kRecipeBadgesKey, 1) == 1;
+}
+
+void DisplaySettings::OnStart() { UpdateIcons(); }
+
+void DisplaySettings::RecipeBadgesButton() {
+    recipeBadgesOn = !recipeBadgesOn;
+    GetScene().Prefs().SetInt(kRecipeBadgesKey, recipeBadgesOn ? 1 : 0);
+    if (elementScrollRect->scrollView) elementScrollRect->scrollView->RefreshVisible();
+    UpdateIcons();
+    GetScene().Events().Emit("setting", {{"name", "recipeBadges"}, {"on", recipeBadgesOn}});
+}
+
+void DisplaySettings::UpdateIcons() {
+    SetIcon(recipeBadgesButton, recipeBadgesOn ? recipeBadgesOnImage : recipeBadgesOffImage);
+}
+
+} // namespace game
