@@ -161,12 +161,48 @@ void RecyclingList::RefillFrom(int row, bool fillView) {
 
     // Put the row's line at the start of the view.
     row = std::clamp(row, 0, std::max(0, rowCount_ - 1));
-    const int line = row / rowsPerLine_;
+    PlaceAndFill(RowStart(row), fillView);
+}
+
+void RecyclingList::RefillAtDistance(float distance) {
+    assert(!filling_ && "a fill callback may not refill its own list");
+    Ready();
+    scrollView->StopMovement();
+    rowsPerLine_ = RowsPerLine();
+    stale_ = false;
+    SizeContent();
+    PlaceAndFill(std::max(0.0f, distance), true);
+}
+
+float RecyclingList::Lead() const { return Vertical() ? grid->padding.top : grid->padding.left; }
+
+float RecyclingList::Pitch() const {
+    return Vertical() ? grid->cellSize.y + grid->spacing.y : grid->cellSize.x + grid->spacing.x;
+}
+
+float RecyclingList::RowStart(int row) const {
+    const int line = row / std::max(1, rowsPerLine_);
+    return line == 0 ? 0 : Lead() + static_cast<float>(line) * Pitch();
+}
+
+float RecyclingList::ViewStart() const {
+    if (!scrollView || !scrollView->content) return 0;
+    const SceneObject& content = *scrollView->content;
+    const Rect local = content.LocalRect();
+    const Rect view = WorldToLocalRect(content, scrollView->Viewport().WorldRect());
+    return Vertical() ? local.Top() - view.Top() : view.x - local.x;
+}
+
+int RecyclingList::RowAtViewStart() const {
+    if (rowCount_ == 0 || rowsPerLine_ == 0 || !grid) return 0;
+    const float pitch = Pitch();
+    const int line = static_cast<int>(std::floor((ViewStart() - Lead() + pitch / 2) / pitch));
+    const int lines = (rowCount_ + rowsPerLine_ - 1) / rowsPerLine_;
+    return std::clamp(line, 0, lines - 1) * rowsPerLine_;
+}
+
+void RecyclingList::PlaceAndFill(float distance, bool fillView) {
     const bool vertical = Vertical();
-    const float lead = vertical ? grid->padding.top : grid->padding.left;
-    const float pitch =
-        vertical ? grid->cellSize.y + grid->spacing.y : grid->cellSize.x + grid->spacing.x;
-    float distance = line == 0 ? 0 : lead + static_cast<float>(line) * pitch;
     SceneObject& content = *scrollView->content;
     const Rect view = scrollView->ViewBounds();
     const Rect bounds = WorldToLocalRect(*content.Parent(), content.WorldRect());

@@ -38,6 +38,16 @@ public:
     // Fills the cells anew, `row` first at the start of the view, and stops the motion. With
     // `fillView`, a start near the end moves back so the view is full where rows allow.
     void RefillFrom(int row = 0, bool fillView = false);
+    // Fills the cells anew with the view's start `distance` along the axis from the content's
+    // start (kept between the list's ends), and stops the motion: how a list that was rebuilt
+    // goes back to where the player had it.
+    void RefillAtDistance(float distance);
+    // How far the view's start lies along the axis from the content's start.
+    float ViewStart() const;
+    // The row that begins the line at the view's start, and where that line begins (as
+    // ViewStart measures); 0 with no rows.
+    int RowAtViewStart() const;
+    float RowStart(int row) const;
     // Runs the fill callback again for every cell.
     void RefreshVisible();
     // Removes every cell and forgets the rows (the count goes to 0).
@@ -67,6 +77,10 @@ private:
     int RowsPerLine() const;
     void SizeContent();
     Window VisibleWindow() const;
+    float Lead() const;
+    float Pitch() const;
+    // Moves the content so the view starts `distance` from the content's start, and refills.
+    void PlaceAndFill(float distance, bool fillView);
     // Puts cells on the window's rows: kept cells stay unless `refillAll`, every cell put on
     // a new row is filled.
     void Update(bool refillAll);

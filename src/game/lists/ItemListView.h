@@ -10,6 +10,7 @@
 #include "game/catalogue/Item.h"
 #include "game/catalogue/ItemInfo.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 #include <vector>
@@ -26,7 +27,9 @@ public:
 
     // Shows exactly itemList, in its order.
     void RefreshInformation(const std::vector<const Item*>& itemList);
-    // Clears, has the list control re-sort itemList, and shows it.
+    // Clears, has the list control re-sort itemList, and shows it where the player had the list:
+    // the row at the top of the view stays there, or, when it has left, its nearest neighbour
+    // that is still listed.
     void RefreshList(std::vector<const Item*>& itemList);
     void ClearList();
     // The scroll list's fill of cell `i` for row `index`.
@@ -68,9 +71,27 @@ void ItemListView<Row, image>::RefreshInformation(const std::vector<const Item*>
 
 template <class Row, engine::SpriteRef Row::*image>
 void ItemListView<Row, image>::RefreshList(std::vector<const Item*>& itemList) {
+    std::vector<const Item*> before;
+    for (const Row& row : itemBilgileri)
+        before.push_back(row.item);
+    const int top = scrollView ? scrollView->RowAtViewStart() : 0;
+    const float into = scrollView ? scrollView->ViewStart() - scrollView->RowStart(top) : 0;
     ClearList();
     SortAlphabetically(itemList);
     RefreshInformation(itemList);
+    if (before.empty() || itemList.empty()) return;
+
+    // The row the player looked at, else the nearest one to it that is still listed.
+    const int count = static_cast<int>(before.size());
+    for (int step = 0; step < count; ++step)
+        for (int row : {top + step, top - step}) {
+            if (row < 0 || row >= count) continue;
+            const auto found = std::find(itemList.begin(), itemList.end(), before[row]);
+            if (found == itemList.end()) continue;
+            const int now = static_cast<int>(found - itemList.begin());
+            scrollView->RefillAtDistance(scrollView->RowStart(now) + into);
+            return;
+        }
 }
 
 template <class Row, engine::SpriteRef Row::*image> void ItemListView<Row, image>::ClearList() {

@@ -8,6 +8,10 @@
 #include "game/hints/InterstitialAdsControl.h"
 #include "services/advertising/OfflineAdvertisingService.h"
 
+#include <cmath>
+#include <functional>
+#include <utility>
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -158,6 +162,79 @@ TEST_F(ScrollRectTest, ReusedCellsShowTheirNewRow) {
             EXPECT_EQ(info->nameText->text, row.isim);
             EXPECT_EQ(info->itemImage->sprite, row.elementImage);
         }
+    }
+}
+
+// A list rebuilt after a gift, a discovery or an element leaving keeps the player's place: the
+// row at the top of the view stays where it was, or its nearest neighbour when it has left.
+TEST_F(ScrollRectTest, ARebuiltListKeepsThePlayersPlace) {
+    for (int g = 0; g < 2; ++g) {
+        while (!World().lists.giftButton->ActiveSelf())
+            DiscoverMore(1);
+        Elements().AddGiftElementButton();
+    }
+    DiscoverMore(12);
+    Frames(2);
+    auto topOf = [](const engine::RecyclingList& list) {
+        const game::Item* top = nullptr;
+        float topY = -1e9f;
+        for (engine::ListCell* cell : list.Cells()) {
+            const float y = cell->Object().WorldPosition().y;
+            // The highest cell whose centre is inside the view.
+            if (y > topY && y < list.scrollView->Viewport().WorldRect().Top()) {
+                topY = y;
+                top = dynamic_cast<game::ItemInfo*>(cell)->item;
+            }
+        }
+        return std::pair{top, topY};
+    };
+    auto yOf = [](const engine::RecyclingList& list, const game::Item* item) {
+        for (engine::ListCell* cell : list.Cells())
+            if (dynamic_cast<game::ItemInfo*>(cell)->item == item)
+                return cell->Object().WorldPosition().y;
+        return NAN;
+    };
+    const struct {
+        const char* name;
+        bool elements;
+        std::function<void()> change;
+        bool topLeaves;
+    } changes[] = {
+        {"a gift", true,
+         [&] {
+             while (!World().lists.giftButton->ActiveSelf())
+                 DiscoverMore(1);
+             Elements().AddGiftElementButton();
+         },
+         false},
+        {"a discovery", false, [&] { DiscoverMore(1); }, false},
+        {"the top row leaves", true,
+         [&] {
+             Elements().contentList.erase(topOf(*World().lists.elementList).first->name);
+             Elements().ShortKeysAlphabetically(Elements().shortedList);
+             World().lists.elementScrollRect->RefreshList(Elements().shortedList);
+         },
+         true},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        engine::RecyclingList& list =
+            c.elements ? *World().lists.elementList : *World().lists.mineralList;
+        engine::ScrollView& scroll =
+            c.elements ? *World().lists.elementScrollView : *World().lists.mineralScrollView;
+        ASSERT_GT(list.RowCount(), list.CellCount()) << "the list should be longer than its view";
+        scroll.SetVerticalNormalizedPosition(0.5f);
+        Frames(3);
+        const auto [top, y] = topOf(list);
+        ASSERT_TRUE(top);
+        const Names rows = c.elements ? Rows(*World().lists.elementScrollRect)
+                                      : Rows(*World().lists.mineralScrollRect);
+        const auto at = std::find(rows.begin(), rows.end(), top->name);
+        ASSERT_TRUE(at + 1 < rows.end());
+        const game::Item* next = Catalogue().FindItem(*(at + 1));
+        c.change();
+        Frames(3);
+        EXPECT_NEAR(yOf(list, c.topLeaves ? next : top), y, 0.5);
     }
 }
 
