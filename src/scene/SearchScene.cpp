@@ -123,8 +123,22 @@ engine::SceneObject& MakeSlot(engine::Scene& scene, const std::string& name,
     return slot;
 }
 
+// Where a search that finds only used-up items says so: the top of the column, under its header.
+engine::TextLabel& MakeUsedUpNote(engine::Scene& scene, engine::SceneObject& header) {
+    constexpr float kNoteHeight = 150, kNoteMargin = 14;
+    engine::SceneObject& note =
+        TopStrip(scene, "UsedUpNote", *header.Parent(), header.Rect().sizeDelta.y + style::kSpacing,
+                 kNoteHeight, kNoteMargin);
+    engine::TextLabel& label =
+        Label(note, "", style::kSmallSize, style::kMutedText, engine::HorizontalAlignment::Center,
+              engine::VerticalAlignment::Top);
+    note.SetActive(false);
+    return label;
+}
+
 template <class Box>
 void Author(Box& box, game::SableInputField& field, engine::SceneObject& button) {
+    box.usedUpNote = &MakeUsedUpNote(field.GetScene(), *button.Parent());
     box.input = &field;
     box.searchUIObject = &button;
     box.openingTime = 0.35f;
@@ -160,6 +174,9 @@ template <class Box> nlohmann::json BoxState(const Box* box) {
     state["open"] = box->isInputOpen;
     state["arriving"] = box->isArrived;
     state["results"] = box->listOfMove.size();
+    state["usedUpNote"] = box->usedUpNote->Object().ActiveSelf()
+                              ? nlohmann::json(box->usedUpNote->text)
+                              : nlohmann::json(nullptr);
     state["positionY"] = box->input->Object().AnchoredPosition().y;
     if (auto* button = box->searchUIObject->template GetComponent<engine::Button>())
         state["buttonEnabled"] = button->Enabled();

@@ -4,13 +4,28 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "game/search/SableInputField.h"
 #include "game/search/namefilter.h"
+
+#include <algorithm>
 
 namespace game {
 
 void ListSearchInput::RequireLinks(engine::RequiredLinks& links) const {
-    links.Need("input", input).Need("searchUIObject", searchUIObject);
+    links.Need("input", input)
+        .Need("searchUIObject", searchUIObject)
+        .Need("usedUpNote", usedUpNote);
+}
+
+std::string ListSearchInput::UsedUpText(const std::vector<const Item*>& items) {
+    std::string names;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) names += i + 1 == items.size() ? " and " : ", ";
+        names += items[i]->displayName;
+    }
+    return names +
+           (items.size() == 1 ? " has made everything it can" : " have made everything they can");
 }
 
 void ListSearchInput::OnStart() {
@@ -38,8 +53,20 @@ void ListSearchInput::OnArrival() {
 
 void ListSearchInput::OnEdit() {
     if (!started_) return; // the lists fill when they start; nothing to filter before
-    FilterByName(ShortedList(), input->Text(), listOfMove);
+    FilterByNameOrFormula(ShortedList(), input->Text(), listOfMove);
     Show(listOfMove);
+    std::string note;
+    if (listOfMove.empty() && !input->Text().empty()) {
+        const std::vector<const Item*>& shown = ShortedList();
+        std::vector<const Item*> usedUp = HeldItems();
+        std::erase_if(usedUp, [&shown](const Item* item) {
+            return std::find(shown.begin(), shown.end(), item) != shown.end();
+        });
+        std::vector<const Item*> found;
+        FilterByNameOrFormula(usedUp, input->Text(), found);
+        if (!found.empty()) note = UsedUpText(found);
+    }
+    ShowUsedUpNote(note);
     GetScene().Events().Emit(
         "search", {{"box", box_}, {"text", input->Text()}, {"results", listOfMove.size()}});
 }
@@ -56,11 +83,17 @@ void ListSearchInput::OnDeselect_Delay() {
         animator->ResetTrigger("Opened");
     if (auto* button = searchUIObject->GetComponent<engine::Button>()) button->SetEnabled(true);
     Show(ShortedList());
+    ShowUsedUpNote("");
     isInputOpen = false;
     isArrived = false;
     input->SetText("");
     input->Object().SetActive(false);
     GetScene().tweens.AnchoredY(input->Object(), startPosY, 0);
+}
+
+void ListSearchInput::ShowUsedUpNote(const std::string& text) {
+    usedUpNote->text = text;
+    usedUpNote->Object().SetActive(!text.empty());
 }
 
 } // namespace game

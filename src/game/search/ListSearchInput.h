@@ -3,19 +3,23 @@
 #include "engine/core/Component.h"
 #include "game/catalogue/Item.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 class SceneObject;
-}
+class TextLabel;
+} // namespace engine
 
 namespace game {
 
 class SableInputField;
 
 // The steps shared by the element and mineral lists' search boxes: the field slides in on the
-// search button, filters its list by object name as the player types, and slides away with the
-// full list back once it loses focus. The box supplies its list's order and view.
+// search button, filters its list by object name or formula as the player types, and slides
+// away with the full list back once it loses focus. A search that finds only items that have
+// left the list, having made everything they can, says so on `usedUpNote` instead of leaving
+// the column empty. The box supplies its list's order and view.
 class ListSearchInput : public engine::Component {
 public:
     SableInputField* input = nullptr;
@@ -28,6 +32,10 @@ public:
     bool isInputOpen = false;
     bool isArrived = false;
     std::vector<const Item*> listOfMove;
+    engine::TextLabel* usedUpNote = nullptr;
+
+    // "Caesium has made everything it can", "Caesium and Gold have made everything they can".
+    static std::string UsedUpText(const std::vector<const Item*>& items);
 
     // Bound to the search button's press.
     void SearchButton();
@@ -49,8 +57,12 @@ protected:
     virtual const std::vector<const Item*>& ShortedList() const = 0;
     // Replaces what the list view shows with `items`.
     virtual void Show(const std::vector<const Item*>& items) = 0;
+    // Every item the list control holds, shown or not, in its order.
+    virtual std::vector<const Item*> HeldItems() const = 0;
 
 private:
+    void ShowUsedUpNote(const std::string& text);
+
     const char* box_;
     bool started_ = false;
 };

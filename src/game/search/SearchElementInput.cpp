@@ -21,4 +21,11 @@ void SearchElementInput::Show(const std::vector<const Item*>& items) {
     elementScrollRect->RefreshInformation(items);
 }
 
+std::vector<const Item*> SearchElementInput::HeldItems() const {
+    std::vector<const Item*> items;
+    for (const auto& [key, item] : elementListControl->contentList)
+        items.push_back(item);
+    return items;
+}
+
 } // namespace game

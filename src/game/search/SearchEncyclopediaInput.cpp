@@ -23,7 +23,7 @@ void SearchEncyclopediaInput::OnStart() {
 
 void SearchEncyclopediaInput::OnEdit() {
     if (!started_) return; // the encyclopedia fills when it starts; nothing to filter before
-    FilterByName(encyclopediaStorage->contentList, input->Text(), listOfMove);
+    FilterByNameOrFormula(encyclopediaStorage->contentList, input->Text(), listOfMove);
     encyclopediaScrollRect->RefreshList(listOfMove);
     GetScene().Events().Emit(
         "search",

@@ -21,4 +21,11 @@ void SearchMineralInput::Show(const std::vector<const Item*>& items) {
     mineralScrollRect->RefreshInformation(items);
 }
 
+std::vector<const Item*> SearchMineralInput::HeldItems() const {
+    std::vector<const Item*> items;
+    for (const auto& [key, item] : mineralListControl->contentList)
+        items.push_back(item);
+    return items;
+}
+
 } // namespace game

@@ -24,6 +24,7 @@ protected:
     const std::vector<const Item*>& ShortedList() const override;
 
     void Show(const std::vector<const Item*>& items) override;
+    std::vector<const Item*> HeldItems() const override;
 };
 
 } // namespace game

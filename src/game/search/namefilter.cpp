@@ -39,6 +39,45 @@ bool ContainsIgnoringCase(std::string_view name, std::string_view text) {
     return FoldCase(name).find(FoldCase(text)) != std::u32string::npos;
 }
 
+std::string SearchFormula(const Item& item) {
+    std::string formula = item.exceptionFormula + item.formula;
+    if (!item.waterInFormula.empty())
+        formula += "\u00b7" + item.waterQuantity + item.waterInFormula;
+    return formula;
+}
+
+bool FormulaContains(std::string_view formula, std::string_view text) {
+    if (text.empty()) return false;
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const bool asWritten = std::any_of(text.begin(), text.end(), isUpper);
+    const auto same = [&](char a, char b) {
+        return asWritten ? a == b : (isUpper(a) ? a + 32 : a) == (isUpper(b) ? b + 32 : b);
+    };
+    for (size_t start = 0; start + text.size() <= formula.size(); ++start) {
+        if (!isUpper(formula[start])) continue; // a symbol starts with its capital
+        size_t i = 0;
+        while (i < text.size() && same(formula[start + i], text[i]))
+            ++i;
+        const size_t end = start + text.size();
+        // A symbol's small letters belong to it: the match may not stop inside one.
+        if (i == text.size() && (end == formula.size() || !isLower(formula[end]))) return true;
+    }
+    return false;
+}
+
+void FilterByNameOrFormula(const std::vector<const Item*>& all, std::string_view text,
+                           std::vector<const Item*>& result) {
+    FilterByName(all, text, result);
+    const size_t byName = result.size();
+    for (const Item* item : all) {
+        if (!item || !FormulaContains(SearchFormula(*item), text)) continue;
+        if (std::find(result.begin(), result.begin() + static_cast<long>(byName), item) ==
+            result.begin() + static_cast<long>(byName))
+            result.push_back(item);
+    }
+}
+
 void FilterByName(const std::vector<const Item*>& all, std::string_view text,
                   std::vector<const Item*>& result) {
     result.clear();

@@ -7,7 +7,8 @@
 #include <vector>
 
 // The search boxes' match: an object name contains the typed text, compared code by code
-// after simple case folding, with no culture rules.
+// after simple case folding, with no culture rules; or the text is a symbol or a piece of a
+// formula, digits typed plainly ("Fe", "SiO2", "CO3").
 namespace game {
 
 // `text` folded: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic capitals become small
@@ -22,5 +23,20 @@ bool ContainsIgnoringCase(std::string_view name, std::string_view text);
 // contains `text`.
 void FilterByName(const std::vector<const Item*>& all, std::string_view text,
                   std::vector<const Item*>& result);
+
+// The formula a search matches: an element's symbol, or a mineral's formula with the water
+// of a hydrate after a middle dot ("CuSO4·5H2O").
+std::string SearchFormula(const Item& item);
+
+// True when `text` is a whole run of the formula's symbols: it starts where a symbol starts and
+// ends where one ends, so "F" is not found in "FeS2", nor "e" in "Fe". Text with a capital
+// letter is matched as written ("Co" is cobalt, "CO3" carbonate); text without any matches
+// either case ("co" is both).
+bool FormulaContains(std::string_view formula, std::string_view text);
+
+// Like FilterByName, then the items whose formula holds `text` (FormulaContains) that the
+// names did not find, in order.
+void FilterByNameOrFormula(const std::vector<const Item*>& all, std::string_view text,
+                           std::vector<const Item*>& result);
 
 } // namespace game

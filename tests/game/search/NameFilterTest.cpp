@@ -33,6 +33,34 @@ INSTANTIATE_TEST_SUITE_P(
                     // A broken UTF-8 byte matches only itself.
                     ContainsCase{"Ab\xC3", "\xC3", true}, ContainsCase{"Ab\xC3", "\xE3", false}));
 
+struct FormulaCase {
+    const char* formula;
+    const char* text;
+    bool expected;
+};
+
+class FormulaContainsCase : public testing::TestWithParam<FormulaCase> {};
+
+TEST_P(FormulaContainsCase, MatchesWholeSymbols) {
+    const FormulaCase& c = GetParam();
+    EXPECT_EQ(game::FormulaContains(c.formula, c.text), c.expected)
+        << '"' << c.formula << "\" holds \"" << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaContainsCase,
+    testing::Values(FormulaCase{"Fe", "Fe", true}, FormulaCase{"Fe", "fe", true},
+                    FormulaCase{"Fe", "FE", false}, FormulaCase{"Fe", "F", false},
+                    FormulaCase{"Fe", "e", false}, FormulaCase{"Fe", "", false},
+                    FormulaCase{"SiO2", "SiO2", true}, FormulaCase{"SiO2", "sio2", true},
+                    FormulaCase{"SiO2", "O2", true}, FormulaCase{"SiO2", "SiO", true},
+                    FormulaCase{"SiO2", "Si O2", false}, FormulaCase{"FeS2", "F", false},
+                    // A capital means the text is as written: cobalt is not carbon monoxide.
+                    FormulaCase{"CaCO3", "CO3", true}, FormulaCase{"CaCO3", "Co", false},
+                    FormulaCase{"CoAsS", "co", true}, FormulaCase{"CaCO3", "co", true},
+                    FormulaCase{"CuSO4\u00b75H2O", "H2O", true},
+                    FormulaCase{"CuSO4\u00b75H2O", "2O", false}));
+
 TEST(NameFilter, KeepsTheListOrderAndReplacesTheOldResult) {
     std::deque<game::Item> items;
     for (const char* name : {"Rose Quartz", "Aquamarine", "Calcite", "Quartz", "Smoky Quartz"})
