@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <csignal>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,26 +91,51 @@ public:
     std::string Folder() const { return folder_.string(); }
 
     ProgramRun Run(const std::string& script, const std::string& extraArgs = "--events") {
+        return RunScript(script, extraArgs, "");
+    }
+
+    // Runs the script and ends the program with SIGKILL, as a phone ends an app in the
+    // background, as soon as it prints the dump labelled `label`: no quit runs. The script
+    // must go on after that dump (a long `wait`), so the kill comes before its end.
+    ProgramRun RunUntilKilled(const std::string& script, const std::string& label) {
+        return RunScript(script, "--events", label);
+    }
+
+private:
+    ProgramRun RunScript(const std::string& script, const std::string& extraArgs,
+                         const std::string& killAtLabel) {
         const auto scriptPath = folder_ / "script.txt";
         std::ofstream(scriptPath) << script;
         const auto errPath = folder_ / "stderr.txt";
-        const std::string command = ProgramCommand() + " --headless --seed 1 --data-dir '" +
-                                    DataDir() + "' --script '" + scriptPath.string() + "' " +
-                                    extraArgs + " 2>'" + errPath.string() + "'";
+        // The shell says its pid and then becomes the program, so the pid is the program's.
+        const std::string command = "echo $$; exec " + ProgramCommand() +
+                                    " --headless --seed 1 --data-dir '" + DataDir() +
+                                    "' --script '" + scriptPath.string() + "' " + extraArgs +
+                                    " 2>'" + errPath.string() + "'";
         ProgramRun run;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return run;
         std::string current;
         std::array<char, 4096> buffer{};
         size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        bool pidLine = true;
+        pid_t pid = 0;
+        while ((n = ::read(::fileno(pipe), buffer.data(), buffer.size())) > 0) {
             for (size_t i = 0; i < n; ++i) {
-                if (buffer[i] == '\n') {
-                    run.lines.push_back(current);
-                    current.clear();
-                } else {
+                if (buffer[i] != '\n') {
                     current += buffer[i];
+                    continue;
                 }
+                if (pidLine) {
+                    pid = static_cast<pid_t>(std::stol(current));
+                    pidLine = false;
+                } else {
+                    if (!killAtLabel.empty() && pid > 0 &&
+                        current.find("\"label\":\"" + killAtLabel + "\"") != std::string::npos)
+                        ::kill(pid, SIGKILL);
+                    run.lines.push_back(current);
+                }
+                current.clear();
             }
         }
         if (!current.empty()) run.lines.push_back(current);
@@ -120,7 +146,6 @@ public:
         return run;
     }
 
-private:
     std::filesystem::path folder_;
 };
 

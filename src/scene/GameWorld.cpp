@@ -91,7 +91,9 @@ void GameWorld::Dump(nlohmann::json& dump) const {
 
 void GameWorld::KeepProgress() {
     saveControl_->Save();
-    hints.adsTimeControl->Store();
+    // Off (the hints panel closed), the component holds no allowance of its own: the stored
+    // pair is already what the next start must find.
+    if (hints.adsTimeControl->IsActiveAndEnabled()) hints.adsTimeControl->Store();
 }
 
 } // namespace scene
