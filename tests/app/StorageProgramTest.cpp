@@ -83,4 +83,37 @@ TEST(StorageProgramTest, WhatAKilledSaveLeftBehindIsClearedAtTheNextStart) {
     EXPECT_TRUE(fs::exists(runner.DataDir() + "/progress.sav"));
 }
 
+// Two discoveries, each page closed on its backdrop.
+constexpr const char* kTwoDiscoveries = "wait 2\ntap 360 640\nwait 0.5\n"
+                                        "place Silicon 300 300\nplace Oxygen 300 300\n"
+                                        "wait 1.3\ntap 360 1180\nwait 0.5\n"
+                                        "place Iron 420 300\nplace Oxygen 420 300\n"
+                                        "wait 1.3\ntap 360 1180\nwait 0.5\n"
+                                        "dump played\n";
+
+TEST(StorageProgramTest, ASaveThatFailsDuringPlayIsToldOnceAndTheGoodFileStays) {
+    fixtures::ProgramRunner runner("full-disk");
+    ASSERT_EQ(runner.Run(kIntoPlay).status, 0);
+    const std::string path = runner.DataDir() + "/progress.sav";
+    const std::string before = engine::ReadWholeFile(path).value_or("");
+    ASSERT_FALSE(before.empty());
+
+    fixtures::ProgramRun run;
+    {
+        // The disk fills up: the record may not grow by one more mineral.
+        fixtures::FileSizeLimit nearlyFull(before.size() + 8);
+        run = runner.Run(kTwoDiscoveries);
+    }
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.Dump("played")["unlockedMinerals"].size(), 2u) << "play goes on";
+    const auto shown = run.Events("notification");
+    ASSERT_EQ(shown.size(), 1u) << "told once, not at every save";
+    EXPECT_EQ(shown[0]["title"], "NOT SAVING");
+    EXPECT_NE(shown[0]["description"].get<std::string>().find(
+                  "Your progress could not be saved (File too large)"),
+              std::string::npos)
+        << shown[0]["description"];
+    EXPECT_EQ(engine::ReadWholeFile(path), before) << "the good file is never damaged";
+}
+
 } // namespace

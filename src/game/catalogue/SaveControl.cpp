@@ -130,8 +130,12 @@ void SaveControl::Write(bool onlyIfChanged) {
     std::string error;
     if (!engine::WriteFileAtomically(path, writer.Bytes(), &error)) {
         GetScene().GetLog().Error("Progress not saved: " + error);
+        // The system's reason closes the message, after the path.
+        const size_t reason = error.rfind(": ");
+        writeFailure_ = reason == std::string::npos ? error : error.substr(reason + 2);
         return;
     }
+    writeFailure_.clear();
     onDisk_ = writer.Bytes();
     GetScene().Events().Emit("save", {{"path", path}, {"size", writer.Bytes().size()}});
 }

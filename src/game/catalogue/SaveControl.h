@@ -21,7 +21,8 @@ namespace game {
 // record, and a copy of it is kept before anything that holds less is written over it.
 class SaveControl : public engine::Component {
 public:
-    // Writes the whole record. A failed write is logged and leaves the old file in place.
+    // Writes the whole record. A failed write is logged and leaves the old file in place; the
+    // record stays in memory and every later save tries again (see WriteFailure).
     void Save();
     // Save, unless the file already holds exactly this record: for the start, whose checks
     // save what was just read.
@@ -38,6 +39,9 @@ public:
     // copy of a damaged file could be kept); Problem() then says why, for the player.
     bool SavingOn() const { return savingOn_; }
     const std::string& Problem() const { return problem_; }
+    // Why the last save could not be written (the system's words, such as "No space left on
+    // device"); empty when it was written, or when nothing has been tried yet.
+    const std::string& WriteFailure() const { return writeFailure_; }
     // The record's flag of gift 1 to 8.
     bool& GiftFlag(int gift);
 
@@ -84,6 +88,7 @@ private:
 
     bool savingOn_ = true;
     std::string problem_;
+    std::string writeFailure_;
     // What the file is known to hold (read at load or last written).
     std::optional<std::string> onDisk_;
 };

@@ -25,7 +25,21 @@ void StorageNotice::OnStart() {
     if (gameServices) add(gameServices->ProfileProblem());
 }
 
+void StorageNotice::NoteWriteFailure() {
+    const std::string& failure = saveControl->WriteFailure();
+    if (failure.empty()) {
+        writeFailureTold_ = false; // saved again: a later failure is news once more
+        return;
+    }
+    if (writeFailureTold_) return;
+    writeFailureTold_ = true;
+    pending_.push_back("Your progress could not be saved (" + failure +
+                       "). Everything you make is kept while the game runs, and it tries "
+                       "again at every save.");
+}
+
 void StorageNotice::OnFrame() {
+    NoteWriteFailure();
     if (pending_.empty()) return;
     for (const engine::SceneObject* screen : coveringScreens)
         if (screen && screen->ActiveInHierarchy()) return;

@@ -20,7 +20,9 @@ class SaveControl;
 
 // Tells the player, once the opening screen and the tutorial have gone, when a file they saved
 // could not be used and so will not be written in this run: the progress, the settings or the
-// achievements. The game plays on either way; the message says what will not be kept.
+// achievements. The game plays on either way; the message says what will not be kept. A save
+// of the progress that fails during play (a full disk, a folder made read-only) is told too,
+// once until a save succeeds again.
 class StorageNotice : public engine::Component {
 public:
     static constexpr const char* kTitle = "NOT SAVING";
@@ -43,7 +45,10 @@ protected:
     void OnFrame() override;
 
 private:
+    void NoteWriteFailure();
+
     std::vector<std::string> pending_;
+    bool writeFailureTold_ = false;
 };
 
 } // namespace game

@@ -396,6 +396,31 @@ TEST_F(SaveControlTest, AFileWhoseCopyDoesNotFitIsNeverWrittenOver) {
     }
 }
 
+TEST_F(SaveControlTest, AFailedSaveKeepsTheGoodFileAndTheNextSaveWritesTheWholeRecord) {
+    StartGame();
+    const std::string fresh = FileBytes();
+    saveEvents.clear();
+    {
+        fixtures::FileSizeLimit full(fresh.size());
+        save->mineralListNumerical.push_back(3);
+        save->Save();
+        EXPECT_EQ(save->WriteFailure(), "File too large");
+        save->mineralListNumerical.push_back(5);
+        save->Save(); // tried again, and failed again
+        EXPECT_EQ(save->WriteFailure(), "File too large");
+    }
+    EXPECT_EQ(FileBytes(), fresh);
+    EXPECT_TRUE(saveEvents.empty());
+
+    save->elementListNumerical = {5, 6, 7, 8, 9};
+    save->Save(); // room again
+    EXPECT_EQ(save->WriteFailure(), "");
+    Progress everything;
+    everything.minerals = {3, 5};
+    everything.elements = {5, 6, 7, 8, 9};
+    EXPECT_EQ(FileBytes(), FileOf(everything)) << "nothing made while failing is lost";
+}
+
 TEST_F(SaveControlTest, AnInconsistentRecordIsRepairedKeepingEveryItem) {
     auto giftsUpTo = [](int taken) {
         std::vector<bool> flags(8, false);
