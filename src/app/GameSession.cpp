@@ -80,6 +80,7 @@ bool GameSession::Start() {
     scene_ = std::make_unique<engine::Scene>(
         engine::Platform{log_, *prefs_, audio_, clock_, events_, text_, config_.dataDir},
         config_.seed);
+    scene_->SetDataFolderKeeper([this](std::string* error) { return KeepDataFolder(error); });
     scene_->camera.SetScreen(config_.width, config_.height);
     scene_->camera.SetSafeArea(config_.safeTop, config_.safeBottom);
     world_ = std::make_unique<scene::GameWorld>(
@@ -106,6 +107,29 @@ bool GameSession::TakeDataFolder() {
     if (const int removed = engine::RemoveStaleTemporaries(config_.dataDir); removed > 0)
         log_.Info("removed " + std::to_string(removed) + " unfinished writes from " +
                   config_.dataDir);
+    return true;
+}
+
+bool GameSession::KeepDataFolder(std::string* error) {
+    const std::string& folder = config_.dataDir;
+    if (folderLock_.StillIn(folder)) return true;
+    // Removed, moved away or replaced while we ran: made again, held again, and the settings
+    // that lived in it written back. What is at the old place, if anything, is not ours now.
+    if (!engine::EnsureDirectory(folder)) {
+        *error = "the data folder " + folder + " has gone and cannot be made again";
+        return false;
+    }
+    folderLock_.Release();
+    std::string lockError;
+    switch (folderLock_.Take(folder, &lockError)) {
+    case engine::FolderLock::Result::Held: break;
+    case engine::FolderLock::Result::HeldElsewhere:
+        *error = "another copy of the game now uses the data folder " + folder;
+        return false;
+    case engine::FolderLock::Result::Failed: *error = lockError; return false;
+    }
+    log_.Warning("the data folder " + folder + " had gone; made it again");
+    prefs_->WriteAgain();
     return true;
 }
 

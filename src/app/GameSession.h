@@ -93,6 +93,8 @@ public:
 private:
     // Holds the data folder for the whole run and clears what killed writes left in it.
     bool TakeDataFolder();
+    // Before a save: makes the data folder and its lock again when the folder went away.
+    bool KeepDataFolder(std::string* error);
     void TearDown();
 
     Config config_;

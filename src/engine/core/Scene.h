@@ -111,6 +111,14 @@ public:
     EventLog& Events() const { return platform_.events; }
     TextMeasurer& Text() const { return platform_.text; }
     const std::string& DataDir() const { return platform_.dataDir; }
+    // Makes sure the data folder is there before a save writes into it: the platform may make
+    // it again when it went away while the game ran. False, with the reason in `error`, when
+    // it cannot; true without a keeper.
+    using DataFolderKeeper = std::function<bool(std::string* error)>;
+    void SetDataFolderKeeper(DataFolderKeeper keeper) { dataFolderKeeper_ = std::move(keeper); }
+    bool KeepDataFolder(std::string* error) const {
+        return !dataFolderKeeper_ || dataFolderKeeper_(error);
+    }
 
     Time time;
     Scheduler scheduler;
@@ -161,6 +169,7 @@ private:
     }
 
     Platform platform_;
+    DataFolderKeeper dataFolderKeeper_;
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::map<std::string, Template> templates_;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -35,6 +36,13 @@ FolderLock::Result FolderLock::Take(const std::string& folder, std::string* erro
     }
     fd_ = fd;
     return Result::Held;
+}
+
+bool FolderLock::StillIn(const std::string& folder) const {
+    struct stat held {}, there {};
+    if (fd_ < 0 || ::fstat(fd_, &held) != 0 || held.st_nlink == 0) return false;
+    return ::lstat((folder + kFileName).c_str(), &there) == 0 && there.st_dev == held.st_dev &&
+           there.st_ino == held.st_ino;
 }
 
 void FolderLock::Release() {

@@ -20,6 +20,9 @@ public:
     // it. Failed: the lock file cannot be made; `error` says why.
     Result Take(const std::string& folder, std::string* error = nullptr);
     bool Held() const { return fd_ >= 0; }
+    // Whether the held lock file is still the one at `folder`: false once the folder has been
+    // removed, moved away or replaced while we held it.
+    bool StillIn(const std::string& folder) const;
     void Release();
 
     static constexpr const char* kFileName = "/instance.lock";

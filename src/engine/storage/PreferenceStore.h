@@ -47,6 +47,8 @@ public:
     nlohmann::json Entries() const;
 
     const std::string& FilePath() const { return filePath_; }
+    // Writes every entry now: the file went away with its folder, which was made again.
+    void WriteAgain() { Save(); }
     // False when this run must not write the file; Problem() then tells the player why.
     bool WritingOn() const { return writingOn_; }
     const std::string& Problem() const { return problem_; }

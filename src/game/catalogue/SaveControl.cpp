@@ -128,7 +128,8 @@ void SaveControl::Write(bool onlyIfChanged) {
 
     const std::string path = FilePath();
     std::string error;
-    if (!engine::WriteFileAtomically(path, writer.Bytes(), &error)) {
+    if (!GetScene().KeepDataFolder(&error) ||
+        !engine::WriteFileAtomically(path, writer.Bytes(), &error)) {
         GetScene().GetLog().Error("Progress not saved: " + error);
         // The system's reason closes the message, after the path.
         const size_t reason = error.rfind(": ");
