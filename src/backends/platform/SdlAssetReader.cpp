@@ -15,10 +15,12 @@ std::string WithoutTrailingSeparators(std::string path) {
     return path;
 }
 
+#ifndef __ANDROID__ // a phone's assets are inside its package, not in a folder
 bool IsFolder(const std::string& path) {
     std::error_code failed;
     return std::filesystem::is_directory(path, failed);
 }
+#endif
 } // namespace
 
 SdlAssetReader SdlAssetReader::ForThisProgram(const std::string& installedRelative) {
