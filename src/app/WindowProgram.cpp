@@ -75,6 +75,7 @@ int WindowProgram::Open() {
         err_ << "druse: " << engine::SanitizeUtf8(error) << '\n';
         return 1;
     }
+    backends::LayOutUnderSystemBars();
     text_ = std::make_unique<backends::TtfTextMeasurer>(*fonts_);
     audio_ = std::make_unique<backends::SdlAudioDevice>();
     haptics_ = std::make_unique<backends::SdlHapticDevice>();

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #ifdef __ANDROID__
+#include <SDL_system.h>
 #include <jni.h>
 #endif
 
@@ -19,6 +20,23 @@ bool TakeSafeAreaChange(int& top, int& bottom) {
     top = reportedTop;
     bottom = reportedBottom;
     return true;
+}
+
+void LayOutUnderSystemBars() {
+#ifdef __ANDROID__
+    // DruseActivity.layOutUnderSystemBars posts to the activity's thread, after the layout SDL
+    // posted there when the window opened.
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+    if (!env || !activity) return;
+    jclass type = env->GetObjectClass(activity);
+    if (jmethodID method = env->GetMethodID(type, "layOutUnderSystemBars", "()V"))
+        env->CallVoidMethod(activity, method);
+    else
+        env->ExceptionClear(); // an activity without it keeps SDL's layout
+    env->DeleteLocalRef(type);
+    env->DeleteLocalRef(activity);
+#endif
 }
 
 } // namespace backends

@@ -7,4 +7,10 @@ namespace backends {
 // desktop has none and always answers false.
 bool TakeSafeAreaChange(int& top, int& bottom);
 
+// The phone's one layout: the game's surface fills the whole screen, under the status bar and
+// the gesture bar, which stay shown; the activity reports their insets, and the game alone
+// keeps clear of them. SDL sets its own layout when it opens a window, so this is asked
+// afterwards, once the window is open. Nothing on the desktop.
+void LayOutUnderSystemBars();
+
 } // namespace backends

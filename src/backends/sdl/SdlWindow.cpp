@@ -42,6 +42,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string& er
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
+#ifdef __ANDROID__
+    // The game is laid out for a phone held upright. Without the hint SDL asks for every
+    // orientation the sensor gives, over the manifest's, as the window is resizable.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+#endif
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     window->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, width, height, flags);
