@@ -382,6 +382,7 @@ void SettingsScene::Link(GameWorld& world) {
     storageNotice->saveControl = &world.GetSaveControl();
     storageNotice->coveringScreens = {openingScreen, tutorialPanel};
     storageNotice->gameServices = world.discovery.achievementsScreen->client;
+    storageNotice->board = world.workplace.boardStore;
     // The opening screen covers everything built on the overlay.
     openingScreen->SetAsLastSibling();
 }

@@ -16,6 +16,7 @@
 #include "game/catalogue/ItemDisplay.h"
 #include "game/shell/behaviours/AnimationAutoDestroy.h"
 #include "game/shell/behaviours/FixCode.h"
+#include "game/workplace/BoardStore.h"
 #include "game/workplace/MergeControl.h"
 #include "game/workplace/SFXManager.h"
 #include "game/workplace/UserInterface.h"
@@ -169,6 +170,8 @@ void WorkplaceScene::Build(GameWorld& world) {
     world.lists.BuildMineralListOnGameManager(world);
     userInterface = &manager.AddComponent<game::UserInterface>();
     vibrator = &manager.AddComponent<game::Vibrator>();
+    // After the lists, which know by its start which items they offer.
+    boardStore = &manager.AddComponent<game::BoardStore>();
 
     sfxObject = &scene.CreateObject("SFX", &manager);
     sfxSource = &sfxObject->AddComponent<engine::AudioSource>();
@@ -251,6 +254,11 @@ void WorkplaceScene::Link(GameWorld& world) {
     merge.gameButtonsTransform = gameButtons;
     merge.freeWorkArea = workAreaFrame;
     merge.vibrator = vibrator;
+
+    boardStore->boardPath = "/board.json";
+    boardStore->userInterface = userInterface;
+    boardStore->elementListControl = world.lists.elementListControl;
+    boardStore->mineralListControl = world.lists.mineralListControl;
 }
 
 void WorkplaceScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
@@ -281,6 +289,10 @@ void WorkplaceScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
         });
     }
     dump["workObjects"] = std::move(objects);
+    dump["board"] = {{"path", boardStore->FilePath()},
+                     {"state", game::BoardStore::StateName(boardStore->StartState())},
+                     {"restored", boardStore->RestoredCount()},
+                     {"savingOn", boardStore->SavingOn()}};
     dump["playerControls"] = userInterface->playerControls;
 
     nlohmann::json buttons = nlohmann::json::array();

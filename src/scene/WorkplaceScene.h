@@ -17,6 +17,7 @@ class VibrationService;
 }
 
 namespace game {
+class BoardStore;
 class MergeControl;
 class SFXManager;
 class UserInterface;
@@ -57,6 +58,8 @@ struct WorkplaceScene {
     // here, in the order they should be locked and listed).
     engine::SceneObject* gameButtons = nullptr;
     engine::SceneObject* sfxObject = nullptr; // carries the SFXManager and its source
+    // On the game manager: keeps the work objects from one run to the next.
+    game::BoardStore* boardStore = nullptr;
     engine::AudioSource* sfxSource = nullptr; // the sound-effects source the settings mute
     game::SFXManager* sfxManager = nullptr;
     game::Vibrator* vibrator = nullptr;

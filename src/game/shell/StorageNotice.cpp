@@ -8,6 +8,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/catalogue/SaveControl.h"
 #include "game/shell/Notification.h"
+#include "game/workplace/BoardStore.h"
 #include "services/gameservices/OfflineGameServices.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void StorageNotice::OnStart() {
     if (!saveControl->SavingOn()) add(saveControl->Problem());
     add(GetScene().Prefs().Problem());
     if (gameServices) add(gameServices->ProfileProblem());
+    if (board) add(board->Problem());
 }
 
 void StorageNotice::NoteWriteFailure() {

@@ -15,14 +15,15 @@ class OfflineGameServices;
 
 namespace game {
 
+class BoardStore;
 class Notification;
 class SaveControl;
 
 // Tells the player, once the opening screen and the tutorial have gone, when a file they saved
-// could not be used and so will not be written in this run: the progress, the settings or the
-// achievements. The game plays on either way; the message says what will not be kept. A save
-// of the progress that fails during play (a full disk, a folder made read-only) is told too,
-// once until a save succeeds again.
+// could not be used and so will not be written in this run: the progress, the settings, the
+// achievements or the work area. The game plays on either way; the message says what will not
+// be kept. A save of the progress that fails during play (a full disk, a folder made read-only)
+// is told too, once until a save succeeds again.
 class StorageNotice : public engine::Component {
 public:
     static constexpr const char* kTitle = "NOT SAVING";
@@ -34,6 +35,7 @@ public:
     // until none of them shows.
     std::vector<engine::SceneObject*> coveringScreens;
     const services::OfflineGameServices* gameServices = nullptr; // may be null
+    const BoardStore* board = nullptr;                           // may be null
 
     // The messages still to show, one paragraph each.
     const std::vector<std::string>& Pending() const { return pending_; }

@@ -367,6 +367,20 @@ void UserInterface::CreateWorkObject(const Item* fusionItem) {
     if (renderer) renderer->SetEnabled(false);
 }
 
+void UserInterface::PlaceRestored(const Item* item, engine::Vector2 position) {
+    engine::SceneObject& restored = SpawnWorkObject(item);
+    restored.SetParent(workPlace, false);
+    if (engine::SpriteRenderer* renderer = RendererOf(restored)) {
+        renderer->sortingLayer = Layer::WorkItem;
+        renderer->sortingOrder = orderCount++;
+    }
+    // The screen may be shorter than in the last run.
+    if (const auto centres = freeWorkArea ? CentresInside(restored, *freeWorkArea) : std::nullopt)
+        position = {std::clamp(position.x, centres->x, centres->Right()),
+                    std::clamp(position.y, centres->y, centres->Top())};
+    restored.SetAnchoredPosition(position);
+}
+
 engine::SceneObject* UserInterface::CreateTempItem(engine::SceneObject* obj) {
     assert(obj && "UserInterface: a drag picture needs its cell");
     if (!obj) return nullptr;

@@ -81,6 +81,9 @@ public:
 
     // The hidden work object of a newly discovered mineral, at the touch point.
     void CreateWorkObject(const Item* fusionItem);
+    // A work object of `item` brought back from an earlier run at `position` (in the work
+    // area's frame), moved wholly inside the free area.
+    void PlaceRestored(const Item* item, engine::Vector2 position);
     // The picture that follows the finger on a drag out of a list cell.
     engine::SceneObject* CreateTempItem(engine::SceneObject* obj);
     // Where a duplicate of `workObject` goes, into newPos.

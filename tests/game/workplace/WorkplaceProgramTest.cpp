@@ -189,10 +189,17 @@ TEST(WorkplaceProgramTest, PlaceReachesEveryRowFromAnywhereInTheList) {
                                 "dump all-placed\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto allPlaced = run.Dump("all-placed");
-    Names placed;
+    // After the board the restart brought back from the last run.
+    Names placed, expected;
+    const auto restarted = run.Dump("restarted");
+    for (const auto& o : restarted["workObjects"])
+        expected.push_back(o["item"]);
+    EXPECT_FALSE(expected.empty());
+    for (const char* id : {"Tin", "Calcium", "Sulfur", "Carbon"})
+        expected.push_back(id);
     for (const auto& o : allPlaced["workObjects"])
         placed.push_back(o["item"]);
-    EXPECT_EQ(placed, (Names{"Tin", "Calcium", "Sulfur", "Carbon"}));
+    EXPECT_EQ(placed, expected);
 }
 
 } // namespace
