@@ -17,6 +17,7 @@
 #include "game/shell/behaviours/AnimationAutoDestroy.h"
 #include "game/shell/behaviours/FixCode.h"
 #include "game/workplace/BoardStore.h"
+#include "game/workplace/ClearWorkArea.h"
 #include "game/workplace/MergeControl.h"
 #include "game/workplace/SFXManager.h"
 #include "game/workplace/UserInterface.h"
@@ -59,6 +60,10 @@ constexpr float kBarColliderReach = 400;
 // even of an object dropped on an edge and hanging over it by half its size.
 constexpr Vector2 kFrameOrigin{10, -815};
 constexpr Vector2 kDuplicateOffset{64, 48};
+// The clear button in the free area's bottom left corner, under the thumb and below where
+// duplicates go.
+constexpr float kClearButtonSize = 64;
+constexpr float kClearButtonInset = 10;
 
 engine::SpriteRef Svg(const std::string& key, Vector2 size, std::string svg) {
     return std::make_shared<const engine::Sprite>(engine::Sprite{key, size, std::move(svg)});
@@ -208,6 +213,8 @@ void WorkplaceScene::Build(GameWorld& world) {
     // so its frame stays put against the bar whatever the screen's height.
     workArea = &Placed(scene, "WorkArea", *workAreaFrame, {0, 1}, kFrameOrigin, {0, 0});
 
+    BuildClearButton(world);
+
     // The bar along the top: its children are the game's main buttons, nothing else.
     gameButtons =
         &Anchored(scene, "ButtonBar", canvas, kTopStretch, {0, 0}, {0, style::kBarHeight});
@@ -221,6 +228,29 @@ void WorkplaceScene::Build(GameWorld& world) {
     vibrationService_ = std::make_unique<services::DeviceVibrationService>(world.Haptics());
     vibrationService = vibrationService_.get();
     vibrator->vibrator = vibrationService;
+}
+
+void WorkplaceScene::BuildClearButton(GameWorld& world) {
+    engine::Scene& scene = world.GetScene();
+    // The overlay's first child: over the work objects, under everything else on the overlay.
+    constexpr float kCentre = kClearButtonInset + kClearButtonSize / 2;
+    engine::SceneObject& object =
+        Placed(scene, "ClearButton", world.OverlayCanvas(), {0.5f, 0},
+               {kCentre - style::kWorkAreaWidth / 2, style::kFooterHeight + kCentre},
+               {kClearButtonSize, kClearButtonSize});
+    // A drop on it is no drop on the work area: the item goes back, as on the lists.
+    object.SetTag(game::Tag::UIPanelAndButtons);
+    object.AddComponent<engine::BoxCollider2D>().SetSize({kClearButtonSize, kClearButtonSize});
+    engine::Image& face = Fill(object, style::kPanelRaised, kClearButtonSize / 2);
+    engine::Button& button = Pressable(object, &face);
+    engine::SceneObject& iconObject = Centred(scene, "Icon", object, {0, 0}, {36, 36});
+    engine::Image& icon = Picture(iconObject);
+    icon.sprite = Icon(world, "clear", "clear button");
+    icon.raycastTarget = false;
+    clearWorkArea = &object.AddComponent<game::ClearWorkArea>();
+    clearWorkArea->button = &button;
+    game::ClearWorkArea* clear = clearWorkArea;
+    button.AddAuthoredListener([clear] { clear->Press(); });
 }
 
 void WorkplaceScene::Link(GameWorld& world) {
@@ -259,12 +289,16 @@ void WorkplaceScene::Link(GameWorld& world) {
     boardStore->userInterface = userInterface;
     boardStore->elementListControl = world.lists.elementListControl;
     boardStore->mineralListControl = world.lists.mineralListControl;
+    clearWorkArea->workPlace = workArea;
+    clearWorkArea->notification = world.hints.notification;
+    clearWorkArea->sfxManager = sfxManager;
 }
 
 void WorkplaceScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
     const engine::Scene& scene = world.GetScene();
     const engine::Rect area = engine::ScreenRectOf(*workAreaFrame, scene.camera);
     dump["workArea"] = {{"x", area.x}, {"y", area.y}, {"w", area.width}, {"h", area.height}};
+    dump["clearButton"] = {{"interactable", clearWorkArea->button->IsInteractable()}};
 
     nlohmann::json objects = nlohmann::json::array();
     for (const engine::SceneObject* child : workArea->Children()) {

@@ -18,6 +18,7 @@ class VibrationService;
 
 namespace game {
 class BoardStore;
+class ClearWorkArea;
 class MergeControl;
 class SFXManager;
 class UserInterface;
@@ -65,10 +66,15 @@ struct WorkplaceScene {
     game::Vibrator* vibrator = nullptr;
     game::UserInterface* userInterface = nullptr;
     game::MergeControl* mergeControl = nullptr; // on the GameManager
+    // "OverlayCanvas/ClearButton": over the work objects, so that none hides it or takes its
+    // press, and under every panel.
+    game::ClearWorkArea* clearWorkArea = nullptr;
     // The vibration service over the device's motor; the program lends it the motor.
     services::VibrationService* vibrationService = nullptr;
 
 private:
+    void BuildClearButton(GameWorld& world);
+
     std::unique_ptr<services::DeviceVibrationService> vibrationService_;
 };
 
