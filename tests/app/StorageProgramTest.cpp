@@ -84,8 +84,8 @@ TEST(StorageProgramTest, WhatAKilledSaveLeftBehindIsClearedAtTheNextStart) {
 }
 
 // Two discoveries, each page closed on its backdrop.
-constexpr const char* kTwoDiscoveries = "wait 2\ntap 360 640\nwait 0.5\n"
-                                        "place Silicon 300 300\nplace Oxygen 300 300\n"
+constexpr const char* kPastOpening = "wait 2\ntap 360 640\nwait 0.5\n";
+constexpr const char* kTwoDiscoveries = "place Silicon 300 300\nplace Oxygen 300 300\n"
                                         "wait 1.3\ntap 360 1180\nwait 0.5\n"
                                         "place Iron 420 300\nplace Oxygen 420 300\n"
                                         "wait 1.3\ntap 360 1180\nwait 0.5\n"
@@ -102,7 +102,7 @@ TEST(StorageProgramTest, ASaveThatFailsDuringPlayIsToldOnceAndTheGoodFileStays) 
     {
         // The disk fills up: the record may not grow by one more mineral.
         fixtures::FileSizeLimit nearlyFull(before.size() + 8);
-        run = runner.Run(kTwoDiscoveries);
+        run = runner.Run(std::string(kPastOpening) + kTwoDiscoveries);
     }
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.Dump("played")["unlockedMinerals"].size(), 2u) << "play goes on";
@@ -114,6 +114,45 @@ TEST(StorageProgramTest, ASaveThatFailsDuringPlayIsToldOnceAndTheGoodFileStays) 
               std::string::npos)
         << shown[0]["description"];
     EXPECT_EQ(engine::ReadWholeFile(path), before) << "the good file is never damaged";
+}
+
+// A file that is damaged is cut back to what is whole, and the player is told what came back
+// and where the damaged copy is.
+TEST(StorageProgramTest, ADamagedFileIsToldWithWhatCameBackAndItsCopy) {
+    const struct {
+        const char* file;
+        const char* told;
+    } files[] = {
+        {"/progress.sav", "Your saved progress was damaged; 1 mineral and 0 gifted elements were "
+                          "recovered. Copy kept: progress.sav.damaged."},
+        {"/preferences.json", "Your settings were damaged and are back to their defaults. Copy "
+                              "kept: preferences.json.damaged."},
+        {"/gameservices.json", "Your achievements were damaged and start again. Copy kept: "
+                               "gameservices.json.damaged."},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.file);
+        fixtures::ProgramRunner runner("damaged");
+        const std::string played = std::string(kIntoPlay) + kTwoDiscoveries;
+        ASSERT_EQ(runner.Run(played).status, 0);
+        const std::string path = runner.DataDir() + file.file;
+        // The achievements are written once there is one; this is how they would look.
+        std::string bytes =
+            engine::ReadWholeFile(path).value_or(R"({"servicesOn": true, "unlocked": {}})");
+        // The progress loses its last count and half its second mineral (messages of 54 bytes);
+        // the JSON files their closing brace.
+        bytes.resize(bytes.size() - (std::string(file.file) == "/progress.sav" ? 54 + 27 : 2));
+        ASSERT_TRUE(engine::WriteFileAtomically(path, bytes));
+
+        const auto run = runner.Run(std::string(kPastOpening) + "dump after\n");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const auto shown = run.Events("notification");
+        ASSERT_EQ(shown.size(), 1u) << run.errors;
+        EXPECT_EQ(shown[0]["title"], "FILE REPAIRED");
+        EXPECT_NE(shown[0]["description"].get<std::string>().find(file.told), std::string::npos)
+            << shown[0]["description"];
+        EXPECT_EQ(engine::ReadWholeFile(path + ".damaged"), bytes);
+    }
 }
 
 } // namespace

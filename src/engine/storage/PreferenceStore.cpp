@@ -1,5 +1,6 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -92,6 +93,8 @@ void PreferenceStore::Load() {
                      "), so it will not be written over in this run; starting with defaults");
         return;
     }
+    problem_ = "Your settings were damaged and are back to their defaults. Copy kept: " +
+               std::filesystem::path(filePath_).filename().string() + ".damaged.";
     log_.Warning("Preferences file " + filePath_ + " is damaged (" + *problem +
                  "); kept a copy as " + filePath_ + ".damaged; starting with defaults");
 }

@@ -49,7 +49,8 @@ public:
     const std::string& FilePath() const { return filePath_; }
     // Writes every entry now: the file went away with its folder, which was made again.
     void WriteAgain() { Save(); }
-    // False when this run must not write the file; Problem() then tells the player why.
+    // False when this run must not write the file; Problem() then tells the player why. A
+    // damaged file copied aside is told in Problem() too, while writing stays on.
     bool WritingOn() const { return writingOn_; }
     const std::string& Problem() const { return problem_; }
 

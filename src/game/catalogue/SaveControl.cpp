@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <filesystem>
 #include <optional>
 
 namespace game {
@@ -199,6 +200,14 @@ void SaveControl::Load() {
     }
     GetScene().GetLog().Warning("Save file " + path + " " + what + "; kept a copy as " + path +
                                 ".damaged");
+    const auto count = [](size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    problem_ = "Your saved progress was damaged; " +
+               count(mineralListNumerical.size(), "mineral", "minerals") + " and " +
+               count(elementListNumerical.size(), "gifted element", "gifted elements") +
+               " were recovered. Copy kept: " + std::filesystem::path(path).filename().string() +
+               ".damaged.";
 }
 
 void SaveControl::Restart() {

@@ -36,7 +36,8 @@ public:
     // The data folder's path followed directly by savePath.
     std::string FilePath() const;
     // False once the file must not be written over in this run (it could not be read, or no
-    // copy of a damaged file could be kept); Problem() then says why, for the player.
+    // copy of a damaged file could be kept); Problem() then says why, for the player. It also
+    // tells, while saving stays on, how much of a damaged file came back and where its copy is.
     bool SavingOn() const { return savingOn_; }
     const std::string& Problem() const { return problem_; }
     // Why the last save could not be written (the system's words, such as "No space left on

@@ -18,13 +18,15 @@ void StorageNotice::RequireLinks(engine::RequiredLinks& links) const {
 }
 
 void StorageNotice::OnStart() {
-    auto add = [this](const std::string& problem) {
-        if (!problem.empty()) pending_.push_back(problem);
+    auto add = [this](const std::string& problem, bool saving) {
+        if (problem.empty()) return;
+        pending_.push_back(problem);
+        pendingNotSaving_ = pendingNotSaving_ || !saving;
     };
-    if (!saveControl->SavingOn()) add(saveControl->Problem());
-    add(GetScene().Prefs().Problem());
-    if (gameServices) add(gameServices->ProfileProblem());
-    if (board) add(board->Problem());
+    add(saveControl->Problem(), saveControl->SavingOn());
+    add(GetScene().Prefs().Problem(), GetScene().Prefs().WritingOn());
+    if (gameServices) add(gameServices->ProfileProblem(), gameServices->ProfileWritable());
+    if (board) add(board->Problem(), board->SavingOn());
 }
 
 void StorageNotice::NoteWriteFailure() {
@@ -35,6 +37,7 @@ void StorageNotice::NoteWriteFailure() {
     }
     if (writeFailureTold_) return;
     writeFailureTold_ = true;
+    pendingNotSaving_ = true;
     pending_.push_back("Your progress could not be saved (" + failure +
                        "). Everything you make is kept while the game runs, and it tries "
                        "again at every save.");
@@ -53,7 +56,8 @@ void StorageNotice::OnFrame() {
     for (const std::string& problem : pending_)
         text += (text.empty() ? "" : "\n\n") + problem;
     pending_.clear();
-    dialog.title->text = kTitle;
+    dialog.title->text = pendingNotSaving_ ? kTitle : kRepairedTitle;
+    pendingNotSaving_ = false;
     dialog.description->text = text;
     engine::SceneObject& description = dialog.description->Object();
     description.SetAnchoredPosition({description.AnchoredPosition().x, kDescriptionY});

@@ -27,6 +27,8 @@ class SaveControl;
 class StorageNotice : public engine::Component {
 public:
     static constexpr const char* kTitle = "NOT SAVING";
+    // When every file is saved again and only a repair is told.
+    static constexpr const char* kRepairedTitle = "FILE REPAIRED";
     static constexpr float kDescriptionY = -35;
 
     Notification* notification = nullptr;
@@ -50,6 +52,7 @@ private:
     void NoteWriteFailure();
 
     std::vector<std::string> pending_;
+    bool pendingNotSaving_ = false; // one of the messages says a file is not being saved
     bool writeFailureTold_ = false;
 };
 

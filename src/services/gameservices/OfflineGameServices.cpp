@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <filesystem>
 
 namespace services {
 
@@ -185,6 +186,9 @@ OfflineGameServices::Profile OfflineGameServices::LoadProfile() {
                           "); could not keep a copy (" + copyError +
                           "), so it will not be written over in this run");
         } else {
+            profileProblem_ = "Your achievements were damaged and start again. Copy kept: " +
+                              std::filesystem::path(ProfilePath()).filename().string() +
+                              ".damaged.";
             log_->Warning("game services profile " + ProfilePath() + " is damaged (" + why +
                           "); kept a copy as " + ProfilePath() +
                           ".damaged and started from a fresh profile");

@@ -80,8 +80,11 @@ public:
     std::vector<Entry> Entries() const;
     int ActivationCount() const { return activations_; }
     // Set when the profile on disk could not be read or copied: it is then never written in
-    // this run, and this says why, for the player. Empty otherwise.
+    // this run, and this says why, for the player; or when a damaged one was copied aside.
+    // Empty otherwise.
     const std::string& ProfileProblem() const { return profileProblem_; }
+    // False when ProfileProblem() says the profile will not be saved in this run.
+    bool ProfileWritable() const { return profileWritable_; }
     bool Initialized() const { return initialized_; }
 
 private:
