@@ -135,7 +135,9 @@ void ElementListControl::AddGiftElementButton() {
     elementPanelController->Object().SetActive(true);
     giftButton->SetActive(false);
     CheckNewElementText();
-    CheckMineralQuantity();
+    // The check of CheckMineralQuantity without its save: the gift's elements and its flags
+    // reach the file together, in the one save below, so no kill can part them.
+    UpdateGiftAvailability();
     CheckProgressBar();
     CopyGiftStateToRecord();
     saveControl->Save();

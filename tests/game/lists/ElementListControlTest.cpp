@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "engine/storage/files.h"
 
 #include <filesystem>
 #include <set>
@@ -91,6 +92,27 @@ TEST_F(ElementListControlTest, TakingTheFirstGiftWithFiveMinerals) {
     EXPECT_EQ(save.giftTakenQuantity_Save, 1);
     EXPECT_EQ(save.nextQuantityObtained_Save, 9);
     EXPECT_EQ(save.elementListNumerical, (std::vector<int32_t>{5, 6, 7, 8, 9}));
+}
+
+// A kill may come between any two writes: every file taking a gift leaves behind must load
+// as it is, with the gift's elements and its flags together.
+TEST_F(ElementListControlTest, AGiftIsSavedInOneWrite) {
+    DiscoverMore(5);
+    const std::string path = World().GetSaveControl().FilePath();
+    std::vector<std::string> written;
+    session->Events().AddListener([&](const std::string& type, const nlohmann::json&) {
+        if (type == "save") written.push_back(engine::ReadWholeFile(path).value_or(""));
+    });
+    Elements().AddGiftElementButton();
+    EXPECT_EQ(written.size(), 1u);
+
+    for (const std::string& bytes : written) {
+        session.reset();
+        ASSERT_TRUE(engine::WriteFileAtomically(path, bytes));
+        StartGame();
+        EXPECT_FALSE(std::filesystem::remove(path + ".damaged")) << "nothing to repair";
+        EXPECT_EQ(World().GetSaveControl().giftTakenQuantity_Save, 1);
+    }
 }
 
 TEST_F(ElementListControlTest, TakingTheFifthGiftWithThirtyMinerals) {
