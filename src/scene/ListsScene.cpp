@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Tag.h"
@@ -207,6 +208,9 @@ Column BuildColumn(engine::Scene& scene, engine::SceneObject& canvas, const std:
     engine::Image& gripImage = Fill(grip, style::kUntinted, 0, false);
     gripImage.sprite = StripGrip();
     gripImage.preserveAspect = true;
+    auto& bar = strip.AddComponent<engine::ScrollBar>();
+    bar.scrollView = &scroll;
+    bar.grip = &grip;
     column.strip = &strip;
 
     // After the list, so a press at the top of the column lands on the header, not on a cell

@@ -98,8 +98,9 @@ std::string Place(ScriptRunner& runner, GameSession& session, const Line& line) 
         if (!view.strip || !view.strip->ActiveInHierarchy())
             return "the list of '" + id + "' cannot be scrolled";
         const engine::Vector2 centre = scene.camera.WorldToScreen(view.strip->WorldRect().Center());
-        const float reach = 120 * scene.camera.Scale();
-        const float direction = RowIsAbove(view) ? 1.0f : -1.0f; // screen y grows downwards
+        const float reach = 40 * scene.camera.Scale(); // a few rows of a long list
+        // The strip is a scroll bar: up the strip shows what lies above (screen y grows down).
+        const float direction = RowIsAbove(view) ? -1.0f : 1.0f;
         Stroke(runner, centre - engine::Vector2{0, direction * reach / 2},
                centre + engine::Vector2{0, direction * reach / 2}, 40);
         for (int i = 0; i < 180 && scroll && (std::abs(scroll->Velocity().y) > 1); ++i)
