@@ -15,6 +15,7 @@
 #include "game/discovery/Achievements.h"
 #include "game/discovery/DiscoveryPanelController.h"
 #include "game/discovery/NewMineralButton.h"
+#include "game/discovery/achievementprogress.h"
 #include "game/workplace/SFXManager.h"
 #include "scene/EncyclopediaScene.h"
 #include "scene/GameWorld.h"
@@ -209,6 +210,25 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
     screen.lockedBadge = content::LockPicture();
     screen.unlockedColor = style::kSuccess;
     screen.lockedColor = style::kMutedText;
+    // The goals in achievement number order: the discovery milestones, then the families, as
+    // the discovery panel checks them.
+    std::vector<game::AchievementGoal> goals;
+    for (size_t target : game::kDiscoveryMilestones)
+        goals.push_back(game::MilestoneGoal(target));
+    goals.push_back(game::FamilyGoal("Corundum gems", catalogue.rubyAndSapphireVarietyList));
+    goals.push_back(game::FamilyGoal("Beryl gems", catalogue.mozaniteVarietyList));
+    goals.push_back(game::FamilyGoal("Oxides", catalogue.oxideMineralList));
+    goals.push_back(game::FamilyGoal("Phosphates", catalogue.phosphateMineralList));
+    goals.push_back(game::FamilyGoal("Halides", catalogue.halideMineralList));
+    goals.push_back(game::FamilyGoal("Sulfates", catalogue.sulfateMineralList));
+    goals.push_back(game::FamilyGoal("Carbonates", catalogue.carbonateMineralList));
+    goals.push_back(game::FamilyGoal("Sulfides", catalogue.sulfideMineralList));
+    goals.push_back(game::FamilyGoal("Silicates", catalogue.silicateMineralList));
+    screen.progressOf = [goals = std::move(goals),
+                         discovered = &world.UnlockedMineralList()](size_t index) {
+        return index < goals.size() ? game::ProgressText(goals[index], discovered->listSO)
+                                    : std::string();
+    };
 
     engine::SceneObject& list = Stretched(scene, "List", screenObject);
     screen.listGroup = &list;
@@ -362,6 +382,10 @@ void DiscoveryScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
             unlocked.end())
             reported.push_back(static_cast<int>(i) + 1);
     dump["achievements"] = reported;
+    std::vector<std::string> progress;
+    for (size_t i = 0; i < achievements->ID_Array.size(); ++i)
+        progress.push_back(achievementsScreen->progressOf(i));
+    dump["achievementProgress"] = progress;
     dump["gameServices"] = {
         {"signedIn", offline->Authenticated()},
         {"banner",

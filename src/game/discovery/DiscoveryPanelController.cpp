@@ -1,5 +1,7 @@
 #include "game/discovery/DiscoveryPanelController.h"
 
+#include "game/discovery/achievementprogress.h"
+
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -118,10 +120,10 @@ void DiscoveryPanelController::AchivementCheck() {
     }
 
     switch (discovered.size()) {
-    case 5: achievements->UnlockAchievement(1); break;
-    case 25: achievements->UnlockAchievement(2); break;
-    case 50: achievements->UnlockAchievement(3); break;
-    case 138: achievements->UnlockAchievement(4); break;
+    case kDiscoveryMilestones[0]: achievements->UnlockAchievement(1); break;
+    case kDiscoveryMilestones[1]: achievements->UnlockAchievement(2); break;
+    case kDiscoveryMilestones[2]: achievements->UnlockAchievement(3); break;
+    case kDiscoveryMilestones[3]: achievements->UnlockAchievement(4); break;
     default: break;
     }
     for (size_t c = 0; c < categories.size(); ++c)

@@ -43,6 +43,8 @@ void AchievementsScreen::ShowList(const std::vector<OfflineGameServices::Entry>&
         if (row.description) row.description->text = entry.info.description;
         if (row.state) {
             row.state->text = entry.unlocked ? "Unlocked " + entry.unlockedOn : "Locked";
+            const std::string progress = !entry.unlocked && progressOf ? progressOf(i) : "";
+            if (!progress.empty()) row.state->text += "\n" + progress;
             row.state->color = entry.unlocked ? unlockedColor : lockedColor;
         }
         if (row.badge) row.badge->sprite = entry.unlocked ? unlockedBadge : lockedBadge;

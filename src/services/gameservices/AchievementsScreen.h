@@ -5,6 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "services/gameservices/OfflineGameServices.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -41,6 +43,9 @@ public:
     engine::SpriteRef lockedBadge;
     engine::Color unlockedColor{0.42f, 0.76f, 0.54f, 1};
     engine::Color lockedColor{0.62f, 0.69f, 0.76f, 1};
+    // How far the player is towards the achievement at `index` (number order), shown under
+    // "Locked"; empty shows nothing. The game knows this, the client does not.
+    std::function<std::string(size_t index)> progressOf;
 
     void ShowList(const std::vector<OfflineGameServices::Entry>& entries);
     void ShowOffer();
