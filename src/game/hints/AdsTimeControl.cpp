@@ -78,7 +78,9 @@ void AdsTimeControl::RestoreAndCredit() {
         startDate = currentDate;
         diffSec = 0;
     }
-    secondsAmount += static_cast<float>(diffSec);
+    // A clock set back credits nothing rather than taking the allowance away: the time did not
+    // run backwards for the player. (A negative amount stored by an older build is put right.)
+    secondsAmount = std::max(0.0f, secondsAmount) + static_cast<float>(std::max(0, diffSec));
     if (secondsAmount > MostSeconds()) secondsAmount = MostSeconds();
     exactSeconds_ = secondsAmount;
 }

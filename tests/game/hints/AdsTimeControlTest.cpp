@@ -63,7 +63,8 @@ TEST_F(AdsTimeControlTest, TimeAwayIsCreditedOnActivation) {
     for (const Case& c : {
              Case{"four hours with 1.5 cycles", 16200, 4 * 3600, 30600, "2/5", "TIME: 00:30:00"},
              Case{"days closed", 0, 5 * 86400, 54000, "5/5", "TIME: 03:00:00"},
-             Case{"clock set back 100 s", 0, -100, -100, "0/5", "TIME: 03:01:40"},
+             Case{"clock set back 100 s", 0, -100, 0, "0/5", "TIME: 03:00:00"},
+             Case{"clock set back a year", 20000, -365 * 86400.0, 20000, "1/5", "TIME: 00:26:40"},
              Case{"a fraction of a second", 100, 0.9, 100, "0/5", "TIME: 02:58:20"},
          }) {
         SCOPED_TRACE(c.what);
@@ -75,6 +76,27 @@ TEST_F(AdsTimeControlTest, TimeAwayIsCreditedOnActivation) {
         EXPECT_EQ(Time(), c.time);
         panel->SetActive(false);
     }
+}
+
+// The clock set back a year and then put right: the way back takes nothing, the way forward is
+// credited as time away always is, up to the cap.
+TEST_F(AdsTimeControlTest, AClockSetBackAndPutRightNeverTakesTheAllowanceAway) {
+    constexpr double kYear = 365 * 86400.0;
+    StoreBefore(20000, 0);
+    clock.Advance(-kYear);
+    Open();
+    EXPECT_FLOAT_EQ(control->secondsAmount, 20000);
+    panel->SetActive(false);
+    EXPECT_EQ(prefs->GetInt("adsAmount"), 20000);
+
+    clock.Advance(kYear + 60);
+    Open();
+    EXPECT_FLOAT_EQ(control->secondsAmount, 54000);
+    panel->SetActive(false);
+
+    prefs->SetInt("adsAmount", -31495998); // what an older build stored after such a clock
+    Open();
+    EXPECT_FLOAT_EQ(control->secondsAmount, 0);
 }
 
 // Puts the machine in a time zone for one test and back afterwards.
