@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything (debug) and runs the whole test suite. With "asan" as the argument the
-# same tests run built with AddressSanitizer and UndefinedBehaviorSanitizer; with "clang",
-# built by clang against libc++, the pair Android's compiler uses.
+# same tests run built with AddressSanitizer and UndefinedBehaviorSanitizer; with "tsan",
+# built with ThreadSanitizer (any race it finds fails the test); with "clang", built by clang
+# against libc++, the pair Android's compiler uses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-debug}"
