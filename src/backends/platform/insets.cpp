@@ -1,6 +1,7 @@
 #include "backends/platform/insets.h"
 
 #include <atomic>
+#include <cstdint>
 
 #ifdef __ANDROID__
 #include <SDL_system.h>
@@ -10,15 +11,17 @@
 namespace backends {
 
 namespace {
-// Written on the activity's thread, read by the game's.
-std::atomic<int> reportedTop{0}, reportedBottom{0};
+// Written on the activity's thread, read by the game's: the top in the high half, the
+// bottom in the low half, and whether they changed since the game last took them.
+std::atomic<uint64_t> reported{0};
 std::atomic<bool> changed{false};
 } // namespace
 
 bool TakeSafeAreaChange(int& top, int& bottom) {
     if (!changed.exchange(false)) return false;
-    top = reportedTop;
-    bottom = reportedBottom;
+    const uint64_t both = reported.load();
+    top = static_cast<int32_t>(static_cast<uint32_t>(both >> 32));
+    bottom = static_cast<int32_t>(static_cast<uint32_t>(both));
     return true;
 }
 
@@ -39,14 +42,17 @@ void LayOutUnderSystemBars() {
 #endif
 }
 
+void ReportSafeArea(int top, int bottom) {
+    reported = uint64_t{static_cast<uint32_t>(top)} << 32 | static_cast<uint32_t>(bottom);
+    changed = true;
+}
+
 } // namespace backends
 
 #ifdef __ANDROID__
 extern "C" JNIEXPORT void JNICALL Java_org_druse_game_DruseActivity_nativeSafeArea(JNIEnv*, jclass,
                                                                                    jint top,
                                                                                    jint bottom) {
-    backends::reportedTop = top;
-    backends::reportedBottom = bottom;
-    backends::changed = true;
+    backends::ReportSafeArea(top, bottom);
 }
 #endif
