@@ -136,9 +136,13 @@ bool GameSession::KeepDataFolder(std::string* error) {
 void GameSession::RunFrame(double frameTime) { scene_->RunFrame(frameTime); }
 
 void GameSession::Pause(bool pausing) {
-    scene_->Pause(pausing);
-    if (pausing) world_->KeepProgress();
+    PauseScene(pausing);
+    if (pausing) KeepProgress();
 }
+
+void GameSession::PauseScene(bool pausing) { scene_->Pause(pausing); }
+
+void GameSession::KeepProgress() { world_->KeepProgress(); }
 
 void GameSession::Focus(bool focused) { scene_->Focus(focused); }
 

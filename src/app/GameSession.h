@@ -65,6 +65,10 @@ public:
     void RunFrame(double frameTime);
     // Going to the background also stores progress and the advert allowance.
     void Pause(bool pausing);
+    // The two halves of Pause, for a platform that must store the progress at once, on its
+    // own thread, and pauses the scene later, in its next frame.
+    void PauseScene(bool pausing);
+    void KeepProgress();
     void Focus(bool focused);
     // Quits as the application quits (the scene's quit hooks run once).
     void Quit();

@@ -38,6 +38,18 @@ uint64_t SeedFor(const Options& options) {
     if (options.seedGiven) return options.seed;
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
+
+// Lets go of a lock the thread holds for the length of a scope.
+class Unlocked {
+public:
+    explicit Unlocked(std::recursive_mutex& lock) : lock_(lock) { lock_.unlock(); }
+    ~Unlocked() { lock_.lock(); }
+    Unlocked(const Unlocked&) = delete;
+    Unlocked& operator=(const Unlocked&) = delete;
+
+private:
+    std::recursive_mutex& lock_;
+};
 } // namespace
 
 WindowProgram::WindowProgram(const Options& options, const engine::AssetReader& assets,
@@ -45,6 +57,8 @@ WindowProgram::WindowProgram(const Options& options, const engine::AssetReader& 
     : options_(options), assets_(assets), out_(out), err_(err) {}
 
 WindowProgram::~WindowProgram() {
+    // SDL runs each watch holding a lock of its own, which this takes: once it returns no
+    // watch runs or will run, and the rest goes without gameLock_.
     if (watching_) SDL_DelEventWatch(&WindowProgram::WatchLifecycle, this);
     // The game first, then what it played and drew with, then SDL itself.
     systemLog_.reset();
@@ -115,8 +129,8 @@ int WindowProgram::Open() {
     haptics_->Open(log);
     renderer_ = std::make_unique<backends::SdlRenderer>(window_->Renderer(), *fonts_, log);
     translator_.SetScreen(width, height, window_->PixelsPerPoint());
-    // On a phone the main loop may not run again before the app is stopped, so the lifecycle
-    // events are handled as they are sent rather than when the loop reads them.
+    // On a phone the main loop may not run again before the app is stopped, so the progress
+    // is stored as the lifecycle event is sent rather than when the loop reads it.
     SDL_AddEventWatch(&WindowProgram::WatchLifecycle, this);
     watching_ = true;
     return 0;
@@ -124,16 +138,17 @@ int WindowProgram::Open() {
 
 int WindowProgram::WatchLifecycle(void* program, SDL_Event* event) {
     auto* self = static_cast<WindowProgram*>(program);
-    if (event->type == SDL_APP_WILLENTERBACKGROUND) self->SetBackground(true);
-    if (event->type == SDL_APP_DIDENTERFOREGROUND) self->SetBackground(false);
-    return 1;
-}
-
-void WindowProgram::SetBackground(bool background) {
-    const std::lock_guard hold(gameLock_);
-    background_ = background;
+    if (event->type == SDL_APP_DIDENTERFOREGROUND) self->background_ = false;
+    if (event->type != SDL_APP_WILLENTERBACKGROUND) return 1;
+    // Posted first, so the game's thread stops drawing at its next frame; the rest of the
+    // pause happens there too.
+    self->background_ = true;
+    // The progress is stored before this returns: the system may give the app no more time
+    // once the event is delivered, and the game's thread may not run again before it is ended.
+    const std::lock_guard hold(self->gameLock_);
     // The game starts only after its script is checked; until then there is nothing to store.
-    if (session_ && session_->Started()) UpdatePause();
+    if (self->session_ && self->session_->Started()) self->session_->KeepProgress();
+    return 1;
 }
 
 int WindowProgram::Run() {
@@ -147,6 +162,11 @@ int WindowProgram::Run() {
         scriptText = std::move(*text);
     }
     if (const int status = Open(); status != 0) return status;
+    // From here the watch may run. SDL holds a lock of its own while it runs a watch (and
+    // while it sends any event), so under gameLock_ nothing may send one: the window is made
+    // before, and SDL's event calls are made without it (NextEvent).
+    const std::lock_guard hold(gameLock_);
+    running_ = true;
 
     ScriptRunner runner(
         *session_, out_, [this](double seconds) { clock_.Advance(seconds); },
@@ -191,6 +211,7 @@ void WindowProgram::Loop() {
         PumpEvents(true);
         if (closed_) break;
         const bool changed = Step();
+        ++loopFrames_;
         const double wait = pacer_.IdleWait(session_->GetScene(), changed, audio_->NextStartIn());
         if (wait > 0) {
             WaitForEvent(wait);
@@ -222,7 +243,7 @@ bool WindowProgram::Step() {
 }
 
 bool WindowProgram::Frame(double frameTime) {
-    const std::lock_guard hold(gameLock_);
+    UpdatePause(); // the watch may have posted a change of background_
     audio_->Update();
     session_->RunFrame(frameTime);
     const engine::Scene& scene = session_->GetScene();
@@ -234,20 +255,24 @@ bool WindowProgram::Frame(double frameTime) {
     return changed;
 }
 
+bool WindowProgram::NextEvent(SDL_Event& event, int milliseconds) {
+    // SDL gathers the platform's events here, and may run the watch on this thread as it does.
+    const Unlocked meanwhile(gameLock_);
+    return SDL_WaitEventTimeout(&event, milliseconds) != 0;
+}
+
 void WindowProgram::PumpEvents(bool feedInput) {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (NextEvent(event, 0))
         Handle(event, feedInput);
 }
 
 void WindowProgram::WaitForEvent(double seconds) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000))))
-        Handle(event, true);
+    if (NextEvent(event, static_cast<int>(std::ceil(seconds * 1000)))) Handle(event, true);
 }
 
 void WindowProgram::Handle(const SDL_Event& event, bool feedInput) {
-    const std::lock_guard hold(gameLock_);
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: closed_ = true; return;
@@ -297,8 +322,22 @@ void WindowProgram::UpdatePause() {
     if (paused == paused_) return;
     paused_ = paused;
     audio_->SetPaused(paused);
-    session_->Pause(paused);
+    session_->PauseScene(paused);
+    // The watch stores the progress as the app goes to the background; a window minimised
+    // on the desktop is stored here.
+    if (paused && !background_) session_->KeepProgress();
     if (!paused) pacer_.ForgetDrawing();
+}
+
+WindowProgram::Status WindowProgram::CurrentStatus() {
+    Status status;
+    if (!running_) return status; // still opening, without gameLock_
+    const std::lock_guard hold(gameLock_);
+    status.frames = loopFrames_;
+    status.paused = paused_;
+    status.soundOpen = audio_ && audio_->IsOpen();
+    status.soundPaused = audio_ && audio_->IsPaused();
+    return status;
 }
 
 std::string WindowProgram::Screenshot(const std::string& path) {

@@ -5,6 +5,8 @@
 #include "app/ShiftedWallClock.h"
 #include "backends/sdl/SdlInputTranslator.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -33,6 +35,13 @@ class GameSession;
 // `druse` in a window: the SDL platform pieces, the game session over them and the frame
 // loop, which sleeps while nothing moves. A script (--script) may drive the window as it
 // drives a headless run; the window then stays open for play unless the script quits.
+//
+// Two threads meet here. The game's thread runs Run() and owns everything below; it holds
+// gameLock_ for the whole run except while it gathers or waits for events (NextEvent). The
+// platform's thread (a phone's activity, or whoever pushes an event) runs the lifecycle
+// watch, which touches only two things: it stores the progress under gameLock_, and posts
+// whether the app is in the background in background_, which the game's thread takes up at
+// the top of its next frame (pausing the scene, the sound and the drawing there).
 class WindowProgram {
 public:
     WindowProgram(const Options& options, const engine::AssetReader& assets, std::ostream& out,
@@ -44,9 +53,20 @@ public:
     // Runs until the window closes; returns the process's exit status.
     int Run();
 
+    // Where the loop stands, as another thread sees it: taken under gameLock_, between frames.
+    struct Status {
+        int64_t frames = 0;       // frames the loop has run (a script's not counted)
+        bool paused = false;      // the game held: in the background or minimised
+        bool soundOpen = false;   // there is a sound device
+        bool soundPaused = false; // and it holds every sound
+    };
+    Status CurrentStatus();
+
 private:
     int Open(); // 0, or the exit status after a message on `err`
     void Handle(const SDL_Event& event, bool feedInput);
+    // Takes the next event, waiting up to `milliseconds`, with gameLock_ let go meanwhile.
+    bool NextEvent(SDL_Event& event, int milliseconds);
     void PumpEvents(bool feedInput);
     void WaitForEvent(double seconds);
     // Runs one frame and draws it when its drawing changed; returns whether it changed.
@@ -55,9 +75,9 @@ private:
     void ScriptedFrame();
     void Loop();
     void Resize();
+    // Pauses or resumes the game, its sound and its drawing as the window and the app stand.
     void UpdatePause();
-    // The application goes to the background or comes back; may run on the platform's thread.
-    void SetBackground(bool background);
+    // The application goes to the background or comes back; runs on the platform's thread.
     static int WatchLifecycle(void* program, SDL_Event* event);
     std::string Screenshot(const std::string& path);
 
@@ -66,6 +86,8 @@ private:
     std::ostream& out_;
     std::ostream& err_;
 
+    // The members from here to gameLock_ belong to the game's thread; the platform's thread
+    // reaches session_ (storing the progress) and the log streams through it, under gameLock_.
     std::unique_ptr<backends::SdlLibrary> library_;
     std::unique_ptr<backends::TtfFonts> fonts_;
     std::unique_ptr<backends::TtfTextMeasurer> text_;
@@ -80,14 +102,19 @@ private:
     backends::SdlInputTranslator translator_;
     FramePacer pacer_;
     double lastFrame_ = 0;
+    int64_t loopFrames_ = 0;
     bool closed_ = false;
     bool minimised_ = false;
-    bool background_ = false;
-    bool paused_ = false;
+    bool paused_ = false; // what UpdatePause last made of minimised_ and background_
     bool watching_ = false;
-    // Held while the game runs a frame or handles an event, so the lifecycle watch, which a
-    // phone calls from its own thread, stores progress between frames and never during one.
+    // Held by the game's thread but while it takes events (where SDL runs the watch when it
+    // runs it on that thread), so the watch stores the progress between frames and never
+    // during one. Recursive, should SDL ever run the watch inside a call made under it.
     std::recursive_mutex gameLock_;
+    // Written by the watch on the platform's thread, read by the game's at each frame.
+    std::atomic<bool> background_{false};
+    // Set by the game's thread once it has opened everything and holds gameLock_.
+    std::atomic<bool> running_{false};
 };
 
 } // namespace app

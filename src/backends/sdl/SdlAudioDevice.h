@@ -20,7 +20,8 @@ namespace backends {
 // Sound through SDL_mixer: each audio source plays on a mixer channel of its own (channels
 // are handed on once their source falls silent), delayed plays and clips still being made
 // wait in a queue that Update starts when due, and a source with loop set plays until stopped.
-// Without an audio device it stays silent and says so once in the log.
+// Without an audio device it stays silent and says so once in the log. It is used from the
+// game's thread alone (the mixer's own thread only reads the samples it is given).
 class SdlAudioDevice : public engine::AudioDevice {
 public:
     using Clock = std::function<double()>; // seconds, steadily rising
@@ -46,6 +47,7 @@ public:
     std::optional<double> NextStartIn() const;
     // Holds every sound while the application is in the background; delays wait with it.
     void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
 
     // Whether the source's channel is sounding now (not counting a delayed play).
     bool IsSounding(int sourceId) const;
