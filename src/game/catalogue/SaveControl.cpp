@@ -246,11 +246,19 @@ int SaveControl::AppendStored(const std::vector<int32_t>& indexes, const ItemDat
     const size_t size = dataBase.ItemList.size();
     int outside = 0;
     for (const int32_t index : indexes) {
-        if (index < 0 || static_cast<size_t>(index) >= size) {
+        if (index < 0) {
             log.Warning("Save file: skipped " + std::string(what) + " index " +
                         std::to_string(index) + ", outside the catalogue of " +
                         std::to_string(size));
             ++outside;
+            continue;
+        }
+        if (static_cast<size_t>(index) >= size) {
+            // A newer build's item: kept in its place and written back, so that going back to
+            // that build finds it again.
+            log.Info("Save file: kept " + std::string(what) + " index " + std::to_string(index) +
+                     ", past the catalogue of " + std::to_string(size) + ", for a newer build");
+            kept.push_back(index);
             continue;
         }
         const Item* item = &dataBase.ItemList[static_cast<size_t>(index)];

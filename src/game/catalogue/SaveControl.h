@@ -18,7 +18,8 @@ namespace game {
 //
 // Nothing the player saved is given up: a file that is there but cannot be read is left alone
 // and this run plays on without saving; a damaged or inconsistent file gives back every whole
-// record, and a copy of it is kept before anything that holds less is written over it.
+// record, and a copy of it is kept before anything that holds less is written over it. Indexes
+// past the catalogue (saved by a newer build) stay in the index lists and go back to the file.
 class SaveControl : public engine::Component {
 public:
     // Writes the whole record. A failed write is logged and leaves the old file in place; the
@@ -76,8 +77,9 @@ private:
 
     void StartFreshGame();
     void ResetGiftProgress();
-    // Appends the items at the stored indexes to `list`, keeping in `kept` the indexes used;
-    // returns how many were left out.
+    // Appends the items at the stored indexes to `list`, keeping in `kept` the indexes used and
+    // those past the catalogue (a newer build's, written back as they are); returns how many
+    // were left out.
     int AppendStored(const std::vector<int32_t>& indexes, const ItemDataBase& dataBase,
                      UnlockedItemList& list, std::vector<int32_t>& kept, const char* what);
     // Brings the gift state in line with the gifted elements, which are the truth (no item is

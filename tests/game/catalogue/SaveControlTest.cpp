@@ -365,7 +365,7 @@ TEST_F(SaveControlTest, AFileWhoseCopyDoesNotFitIsNeverWrittenOver) {
     Progress outside;
     outside.minerals = {3};
     for (int i = 0; i < 60; ++i)
-        outside.minerals.push_back(100 + i); // from a build with more minerals
+        outside.minerals.push_back(-1 - i); // no catalogue has these
     const struct {
         const char* name;
         std::string bytes;
@@ -498,7 +498,7 @@ TEST_F(SaveControlTest, AnInconsistentRecordIsRepairedKeepingEveryItem) {
     }
 }
 
-TEST_F(SaveControlTest, StoredIndexesOutsideTheCatalogueOrRepeatedAreSkipped) {
+TEST_F(SaveControlTest, StoredIndexesBelowZeroOrRepeatedAreSkipped) {
     Progress stored;
     stored.nextQuantity = stored.nextObtained = 9;
     stored.gifts[0] = true;
@@ -509,23 +509,46 @@ TEST_F(SaveControlTest, StoredIndexesOutsideTheCatalogueOrRepeatedAreSkipped) {
     StartGame();
     EXPECT_EQ(Names(unlockedMinerals), (std::vector<std::string>{"m3", "m9"}));
     EXPECT_EQ(Names(unlockedElements), StartingElementsAnd({5, 6, 7, 8, 9}));
-    EXPECT_EQ(save->mineralListNumerical, (std::vector<int32_t>{3, 9}));
-    EXPECT_EQ(save->elementListNumerical, (std::vector<int32_t>{5, 6, 7, 8, 9}));
-    EXPECT_TRUE(LogHas("skipped mineral index 10, outside the catalogue of 10"));
+    EXPECT_EQ(save->mineralListNumerical, (std::vector<int32_t>{3, 10, 9}));
+    EXPECT_EQ(save->elementListNumerical, (std::vector<int32_t>{5, 45, 6, 7, 8, 9}));
+    EXPECT_TRUE(LogHas("kept mineral index 10, past the catalogue of 10, for a newer build"));
     EXPECT_TRUE(LogHas("skipped mineral index 3 (m3), already loaded"));
     EXPECT_TRUE(LogHas("skipped mineral index -1, outside"));
     EXPECT_TRUE(LogHas("skipped element index 2 (e2), already loaded"));
-    EXPECT_TRUE(LogHas("skipped element index 45, outside the catalogue of 45"));
+    EXPECT_TRUE(LogHas("kept element index 45, past the catalogue of 45, for a newer build"));
     EXPECT_TRUE(LogHas("skipped element index 5 (e5), already loaded"));
-    EXPECT_TRUE(LogHas("left out 3 indexes outside the catalogue"));
+    EXPECT_TRUE(LogHas("left out 1 indexes outside the catalogue"));
     EXPECT_EQ(logLines.size(), 7u);
     EXPECT_EQ(engine::ReadWholeFile(Path() + ".damaged"), FileOf(stored))
-        << "what a newer build saved is kept before the next save drops it";
+        << "what the file held is kept before the next save drops the bad indexes";
 
     save->Save();
-    stored.minerals = {3, 9};
-    stored.elements = {5, 6, 7, 8, 9};
-    EXPECT_EQ(FileBytes(), FileOf(stored)) << "the next save keeps only what was loaded";
+    stored.minerals = {3, 10, 9};
+    stored.elements = {5, 45, 6, 7, 8, 9};
+    EXPECT_EQ(FileBytes(), FileOf(stored)) << "the next save keeps all but the bad indexes";
+}
+
+// Going back to an older build and forward again loses nothing: the newer build's items stay
+// in their places in the file, with no copy made since nothing is given up.
+TEST_F(SaveControlTest, ANewerBuildsItemsAreCarriedThroughInTheirPlaces) {
+    Progress newer;
+    newer.nextQuantity = newer.nextObtained = 9;
+    newer.gifts[0] = true;
+    newer.giftTaken = 1;
+    newer.minerals = {3, 40, 4, 59};
+    newer.elements = {5, 6, 7, 8, 9, 50};
+    WriteSaveFile(FileOf(newer));
+    StartGame();
+    EXPECT_EQ(Names(unlockedMinerals), (std::vector<std::string>{"m3", "m4"}));
+    EXPECT_EQ(Names(unlockedElements), StartingElementsAnd({5, 6, 7, 8, 9}));
+    save->SaveIfChanged();
+    EXPECT_TRUE(saveEvents.empty()) << "the start writes nothing: the record is unchanged";
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".damaged"));
+
+    save->mineralListNumerical.push_back(7); // a discovery in the older build
+    save->Save();
+    newer.minerals.push_back(7);
+    EXPECT_EQ(FileBytes(), FileOf(newer));
 }
 
 // Whatever the file holds, loading ends in a record the game can run on.
@@ -588,8 +611,16 @@ TEST_F(SaveControlTest, RandomBytesAndCutsNeverBreakLoading) {
             ASSERT_TRUE(inside(item, elements));
         for (const game::Item* item : unlockedMinerals.listSO)
             ASSERT_TRUE(inside(item, minerals));
-        EXPECT_EQ(save->mineralListNumerical.size(), unlockedMinerals.listSO.size());
-        EXPECT_EQ(save->elementListNumerical.size() + 5, unlockedElements.listSO.size());
+        // Each index in the catalogue is an unlocked item; those past it a newer build's.
+        auto known = [](const std::vector<int32_t>& indexes, const game::ItemDataBase& dataBase) {
+            return static_cast<size_t>(
+                std::count_if(indexes.begin(), indexes.end(), [&](int32_t i) {
+                    EXPECT_GE(i, 0);
+                    return static_cast<size_t>(i) < dataBase.ItemList.size();
+                }));
+        };
+        EXPECT_EQ(known(save->mineralListNumerical, minerals), unlockedMinerals.listSO.size());
+        EXPECT_EQ(known(save->elementListNumerical, elements) + 5, unlockedElements.listSO.size());
     }
 }
 
