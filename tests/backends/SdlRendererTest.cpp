@@ -71,11 +71,14 @@ TEST_F(SdlRendererTest, FillsBlendRoundTheirCornersAndStayInsideTheirMask) {
     EXPECT_EQ(At(250, 890).b, At(10, 1270).b) << "outside the mask";
 }
 
-// An opaque rounded fill is drawn in parts, for speed; it must cover exactly the pixels a
-// see-through one covers (that one is drawn whole), wherever it lies, cut by a mask or not.
-TEST_F(SdlRendererTest, AnOpaqueFillCoversExactlyWhatASeeThroughOneCovers) {
+// A large rounded fill is drawn in parts, for speed: a see-through one must cover exactly the
+// pixels an opaque one covers, wherever it lies, cut by a mask or not, and blend each of them
+// once (a part drawn over another would blend its pixels twice).
+TEST_F(SdlRendererTest, ALargeFillBlendsEachOfItsPixelsOnce) {
     std::mt19937 random(18);
     std::uniform_real_distribution<float> unit(0, 1);
+    const Color clear = Color::FromHex(kClear);
+    const int once = static_cast<int>(std::lround((clear.r * 255 + 255) / 2));
     for (int n = 0; n < 100; ++n) {
         const float w = 64 + 500 * unit(random), h = 64 + 900 * unit(random);
         DrawItem fill = Fill({-460 + 700 * unit(random), -740 + 1300 * unit(random), w, h},
@@ -88,22 +91,30 @@ TEST_F(SdlRendererTest, AnOpaqueFillCoversExactlyWhatASeeThroughOneCovers) {
         const int right = std::min(720, static_cast<int>(fill.rect.x + w + 360) + 8);
         const int top = std::max(0, static_cast<int>(640 - fill.rect.y - h) - 8);
         const int bottom = std::min(1280, static_cast<int>(640 - fill.rect.y) + 8);
+        std::vector<int> reds;
         const auto covered = [&] {
             std::vector<bool> lit;
+            reds.clear();
             for (int y = top; y < bottom; ++y)
-                for (int x = left; x < right; ++x)
-                    lit.push_back(At(x, y).r > 128);
+                for (int x = left; x < right; ++x) {
+                    lit.push_back(At(x, y).r > clear.r * 255 + 20);
+                    if (lit.back()) reds.push_back(At(x, y).r);
+                }
             return lit;
         };
         DrawList list;
         list.items.push_back(fill);
         Draw(list);
         const std::vector<bool> opaque = covered();
-        list.items[0].color = Color::FromHex(0xffffff, 0.99f);
+        list.items[0].color = Color::FromHex(0xffffff, 0.5f);
         Draw(list);
-        ASSERT_TRUE(opaque == covered())
-            << "fill " << n << " at " << fill.rect.x << "," << fill.rect.y << " " << w << "x" << h
-            << " corners " << fill.cornerRadius;
+        const std::string where = "fill " + std::to_string(n) + " at " +
+                                  std::to_string(fill.rect.x) + "," + std::to_string(fill.rect.y) +
+                                  " " + std::to_string(w) + "x" + std::to_string(h) +
+                                  " corners " + std::to_string(fill.cornerRadius);
+        ASSERT_TRUE(opaque == covered()) << where;
+        for (int red : reds)
+            ASSERT_TRUE(Near(red, once)) << where << ": a pixel blended to " << red;
     }
 }
 

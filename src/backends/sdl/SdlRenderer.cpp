@@ -238,31 +238,39 @@ void SdlRenderer::DrawFill(const engine::DrawItem& item, const engine::Camera& c
     };
     // The software renderer tests every pixel of each triangle's bounding box, and a fan's
     // triangles reach from the centre to the rim: a large panel tested each of its pixels
-    // several times. An opaque one is drawn as rectangles well inside its outline, and the fan
-    // only where its rim can be, within clips; pixels drawn twice get the same colour.
+    // several times, and blended each triangle through a surface of its own. A large one is
+    // drawn as three rectangles well inside its outline, and the fan only where its rim can
+    // be, within clips that tile the rest of its box: each pixel is drawn once, as by the
+    // whole fan.
     constexpr float kSmall = 64 * 64;
-    if (color.a != 255 || item.rotation != 0 || rect.w * rect.h < kSmall) {
-        fan();
-        return;
-    }
     const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
     const int r = static_cast<int>(std::floor(right)), b = static_cast<int>(std::floor(bottom));
     // Two pixels in from where the outline can lie, as the renderer rounds its corners.
     const int in = 2, bend = static_cast<int>(std::ceil(radius)) + in;
+    if (item.rotation != 0 || rect.w * rect.h < kSmall || r - l <= 2 * bend || b - t <= 2 * bend) {
+        fan();
+        return;
+    }
     const SDL_Rect inside[] = {{l + in, t + bend, r - l - 2 * in, b - t - 2 * bend},
-                               {l + bend, t + in, r - l - 2 * bend, b - t - 2 * in}};
+                               {l + bend, t + in, r - l - 2 * bend, bend - in},
+                               {l + bend, b - bend, r - l - 2 * bend, bend - in}};
+    const SDL_Rect clip = ClipRect();
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     for (const SDL_Rect& part : inside)
         if (part.w > 0 && part.h > 0) SDL_RenderFillRect(renderer_, &part);
     const int outL = l - 1, outT = t - 1, outR = r + 2, outB = b + 2; // past any rounding
-    const SDL_Rect rim[] = {{outL, outT, outR - outL, t + bend - outT},
-                            {outL, b - bend, outR - outL, outB - (b - bend)},
-                            {outL, t + bend, l + in - outL, b - t - 2 * bend},
-                            {r - in, t + bend, outR - (r - in), b - t - 2 * bend}};
-    const SDL_Rect clip = ClipRect();
+    const int side = b - t - 2 * in, corner = bend - in;
+    const SDL_Rect rim[] = {{outL, outT, outR - outL, t + in - outT},
+                            {outL, b - in, outR - outL, outB - (b - in)},
+                            {outL, t + in, l + in - outL, side},
+                            {r - in, t + in, outR - (r - in), side},
+                            {l + in, t + in, corner, corner},
+                            {r - bend, t + in, corner, corner},
+                            {l + in, b - bend, corner, corner},
+                            {r - bend, b - bend, corner, corner}};
     for (const SDL_Rect& band : rim) {
         SDL_Rect part;
-        if (band.w <= 0 || band.h <= 0 || !SDL_IntersectRect(&band, &clip, &part)) continue;
+        if (!SDL_IntersectRect(&band, &clip, &part)) continue;
         SDL_RenderSetClipRect(renderer_, &part);
         fan();
     }
