@@ -76,27 +76,92 @@ Rect ViewInWorld(const Camera& camera, float margin) {
     return {lowLeft.x, lowLeft.y, highRight.x - lowLeft.x, highRight.y - lowLeft.y};
 }
 
-// Leaves out what cannot show: everything under the last opaque fill over the whole view, and
-// everything outside the view or its own mask.
+// The boxes an opaque fill surely paints, `pad` in from its edges: a rounded one as the two
+// bars of the cross its corners leave, each within its mask. None for any other item.
+int PaintedBoxes(const DrawItem& item, float pad, Rect (&boxes)[2]) {
+    if (item.kind != DrawItem::Kind::Fill || item.color.a < 1 || item.rotation != 0) return 0;
+    const Rect r = item.rect;
+    const float bend = std::max(0.0f, item.cornerRadius) + pad;
+    const Rect bars[] = {{r.x + pad, r.y + bend, r.width - 2 * pad, r.height - 2 * bend},
+                         {r.x + bend, r.y + pad, r.width - 2 * bend, r.height - 2 * pad}};
+    int count = 0;
+    for (const Rect& bar : bars) {
+        const std::optional<Rect> box = Intersect(item.clip, bar);
+        if (box->width > 0 && box->height > 0) boxes[count++] = *box;
+        if (item.cornerRadius <= 0) break; // both bars are the same box
+    }
+    return count;
+}
+
+// Takes off `reach` what a cover reaching across its whole width or height paints over;
+// whether anything was taken off.
+bool CutByCovers(Rect& reach, const std::vector<Rect>& covers) {
+    bool cut = false;
+    for (const Rect& c : covers) {
+        float low = reach.y, high = reach.Top(), left = reach.x, right = reach.Right();
+        if (c.x <= left && c.Right() >= right) {
+            if (c.y <= low && c.Top() > low) low = c.Top();
+            if (c.Top() >= high && c.y < high) high = c.y;
+        }
+        if (c.y <= low && c.Top() >= high) {
+            if (c.x <= left && c.Right() > left) left = c.Right();
+            if (c.Right() >= right && c.x < right) right = c.x;
+        }
+        if (low == reach.y && high == reach.Top() && left == reach.x && right == reach.Right())
+            continue;
+        reach = {left, low, std::max(0.0f, right - left), std::max(0.0f, high - low)};
+        cut = true;
+    }
+    return cut;
+}
+
+// Leaves out what cannot show: everything under the last opaque fill over the whole view,
+// everything outside the view or its own mask, and what lies wholly under a large opaque fill
+// drawn after it.
 void LeaveOutHidden(DrawList& list, const Camera& camera) {
     // Nothing draws outside the view, so a cover needs to reach its edges only; what may
     // touch it is judged two pixels wide, so that rounding never leaves out a visible edge.
     const Rect view = ViewInWorld(camera, 0), nearView = ViewInWorld(camera, 2);
+    const float pad = view.x - nearView.x; // the two pixels, in world units
     auto& items = list.items;
     for (size_t i = items.size(); i-- > 0;)
         if (HidesView(items[i], view)) {
             items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
-    std::erase_if(items, [&](const DrawItem& item) {
+    // Where an item can touch, within its mask; empty when it can touch nothing in view.
+    const auto touched = [&](const DrawItem& item) -> std::optional<Rect> {
         const Rect reach = Reach(item);
-        if (!Overlaps(reach, nearView)) return true;
-        if (!item.clip) return false;
-        const float pad = view.x - nearView.x; // the two pixels, in world units
+        if (!Overlaps(reach, nearView)) return std::nullopt;
+        if (!item.clip) return reach;
         const Rect clip = *item.clip;
-        return !Overlaps(reach,
-                         {clip.x - pad, clip.y - pad, clip.width + 2 * pad, clip.height + 2 * pad});
-    });
+        const Rect nearClip{clip.x - pad, clip.y - pad, clip.width + 2 * pad, clip.height + 2 * pad};
+        if (!Overlaps(reach, nearClip)) return std::nullopt;
+        return Intersect(reach, nearClip);
+    };
+    // Panels and cards hide what lies under them; small fills are not worth comparing with.
+    const float kLargeCover = view.width * view.height / 64;
+    constexpr size_t kMostCovers = 32;
+    std::vector<Rect> covers;
+    std::vector<bool> hidden(items.size());
+    for (size_t i = items.size(); i-- > 0;) {
+        std::optional<Rect> reach = touched(items[i]);
+        hidden[i] = !reach || std::any_of(covers.begin(), covers.end(), [&](const Rect& cover) {
+                        return Covers(cover, *reach);
+                    });
+        if (hidden[i]) continue;
+        // A cover across the whole of one side hides that part: the item is masked to the
+        // rest, so the renderer never draws (or blends) what would be painted over.
+        if (CutByCovers(*reach, covers)) items[i].clip = Intersect(items[i].clip, *reach);
+        if (covers.size() >= kMostCovers) continue;
+        Rect boxes[2];
+        for (int b = 0, n = PaintedBoxes(items[i], pad, boxes); b < n; ++b)
+            if (boxes[b].width * boxes[b].height >= kLargeCover) covers.push_back(boxes[b]);
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!hidden[i] && kept++ != i) items[kept - 1] = std::move(items[i]);
+    items.resize(kept);
 }
 } // namespace
 

@@ -38,14 +38,15 @@ struct Cover {
     Vector2 size;
     float alpha;
     float cornerRadius;
+    Vector2 underAt; // where the 100 x 100 fill under it lies
     bool hidesWhatIsUnder;
 };
 
 class DrawListCoverTest : public DrawListBuilderTest, public testing::WithParamInterface<Cover> {};
 
-TEST_P(DrawListCoverTest, OnlyAnOpaqueSquareFillOverTheWholeScreenHidesWhatIsUnderIt) {
+TEST_P(DrawListCoverTest, AnOpaqueFillHidesWhatLiesWhollyUnderIt) {
     const Cover& cover = GetParam();
-    Named("under", {100, 100});
+    Named("under", {100, 100}, cover.underAt);
     engine::Image& top = Named("cover", cover.size);
     top.color.a = cover.alpha;
     top.cornerRadius = cover.cornerRadius;
@@ -57,12 +58,35 @@ TEST_P(DrawListCoverTest, OnlyAnOpaqueSquareFillOverTheWholeScreenHidesWhatIsUnd
         << cover.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Covers, DrawListCoverTest,
-                         testing::Values(Cover{"whole screen", {720, 1280}, 1, 0, true},
-                                         Cover{"past its edges", {900, 1500}, 1, 0, true},
-                                         Cover{"see-through", {720, 1280}, 0.98f, 0, false},
-                                         Cover{"round corners", {720, 1280}, 1, 12, false},
-                                         Cover{"short of an edge", {716, 1280}, 1, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Covers, DrawListCoverTest,
+    testing::Values(Cover{"whole screen", {720, 1280}, 1, 0, {}, true},
+                    Cover{"past its edges", {900, 1500}, 1, 0, {}, true},
+                    Cover{"see-through", {720, 1280}, 0.98f, 0, {}, false},
+                    Cover{"round corners", {720, 1280}, 1, 12, {}, true},
+                    Cover{"short of an edge", {716, 1280}, 1, 0, {}, true},
+                    Cover{"a panel", {300, 300}, 1, 20, {}, true},
+                    Cover{"a panel's round corner", {300, 300}, 1, 40, {-100, 100}, false},
+                    Cover{"a small card", {120, 120}, 1, 0, {}, false},
+                    Cover{"partly", {300, 300}, 1, 0, {150, 0}, false}));
+
+// What a panel covers across the whole of one side is masked away, so it is never drawn to
+// be painted over; what shows of it is untouched.
+TEST_F(DrawListBuilderTest, WhatAnOpaqueFillCoversOfAnItemIsMaskedAway) {
+    Named("under", {400, 100}, {0, 100});
+    Named("cover", {720, 200}, {0, 0});
+    scene->Load();
+    Frames(1);
+    const engine::DrawList list = engine::BuildDrawList(*scene);
+    ASSERT_EQ(list.items.size(), 2u);
+    const engine::DrawItem& under = list.items[0];
+    ASSERT_TRUE(under.clip);
+    // The cover reaches up to y = 100; the item, from 50 to 150, shows above it.
+    EXPECT_NEAR(under.clip->y, 100, 2.5f);
+    EXPECT_NEAR(under.clip->Top(), 150, 0.01f);
+    EXPECT_NEAR(under.clip->x, -200, 0.01f);
+    EXPECT_NEAR(under.clip->Right(), 200, 0.01f);
+}
 
 TEST_F(DrawListBuilderTest, WhatLiesOutsideTheScreenOrItsMaskIsLeftOut) {
     Named("inside", {100, 100});
