@@ -66,6 +66,10 @@ public:
             [this] {
                 session_->RunFrame(app::ScriptRunner::kFrameTime);
                 clock_.Advance(app::ScriptRunner::kFrameTime);
+                if (drawEachFrame_) {
+                    Draw();
+                    ++framesDrawn_;
+                }
             });
         app::commands::AddGameCommands(*runner_, *session_);
         Play(script);
@@ -92,6 +96,9 @@ public:
         benchmark::DoNotOptimize(
             renderer_->Draw(engine::BuildDrawList(scene), scene.camera, error));
     }
+    // From now on every frame a script runs is drawn, as the window draws it.
+    void DrawEachFrame() { drawEachFrame_ = true; }
+    int64_t FramesDrawn() const { return framesDrawn_; }
     size_t WorkObjects() const {
         size_t count = 0;
         session_->GetScene().ForEachObject(
@@ -117,6 +124,8 @@ private:
     std::unique_ptr<app::GameSession> session_;
     std::unique_ptr<app::ScriptRunner> runner_;
     std::unique_ptr<backends::OffscreenRenderer> renderer_;
+    bool drawEachFrame_ = false;
+    int64_t framesDrawn_ = 0;
 };
 
 void Redraw(benchmark::State& state, const std::string& script) {
@@ -139,6 +148,69 @@ void BM_RedrawEncyclopediaOverWorkObjects(benchmark::State& state) {
     Redraw(state, kToPlay + Place(200) + "click Canvas/ButtonBar/EncyclopediaButton\nwait 1\n");
 }
 BENCHMARK(BM_RedrawEncyclopediaOverWorkObjects)->Unit(benchmark::kMillisecond);
+
+// Whole frames the player causes: each frame of `loop` is run and drawn, and the figure is
+// the time of one frame. The loop is played once before, so what it draws is rasterised, as
+// in the window after the first such frame.
+void Frames(benchmark::State& state, const std::string& script, const std::string& loop) {
+    Game game(script);
+    game.DrawEachFrame();
+    game.Play(loop);
+    const int64_t before = game.FramesDrawn();
+    CALLGRIND_START_INSTRUMENTATION;
+    for (auto _ : state)
+        game.Play(loop);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    const auto frames = static_cast<double>(game.FramesDrawn() - before);
+    state.counters["frame"] =
+        benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Every frame of this benchmark in this process, the library's trial runs included: what
+    // an instruction count taken under callgrind is divided by.
+    static std::map<std::string, double> drawn;
+    state.counters["framesInAll"] = drawn[loop] += frames;
+}
+
+const char* const kOpenEncyclopedia = "click Canvas/ButtonBar/EncyclopediaButton\nwait 1\n";
+// Two discoveries, their panels closed: the encyclopedia lists them first.
+const char* const kTwoDiscoveries = "place Silicon 300 300\nplace Oxygen 300 300\nwait 1.3\n"
+                                    "tap 360 1180\nwait 0.5\n"
+                                    "place Iron 420 500\nplace Oxygen 420 500\nwait 1.3\n"
+                                    "tap 360 1180\nwait 0.5\n";
+
+// The encyclopedia's list flicked up and back, over 200 work objects.
+void BM_FrameEncyclopediaScroll(benchmark::State& state) {
+    Frames(state, kToPlay + Place(200) + kOpenEncyclopedia,
+           "drag 360 1100 360 700 0.2\nwait 0.3\ndrag 360 700 360 1100 0.2\nwait 0.3\n");
+}
+BENCHMARK(BM_FrameEncyclopediaScroll)->Unit(benchmark::kMillisecond);
+
+// A letter typed into the encyclopedia's search and taken out again: the list filters.
+void BM_FrameSearchTyping(benchmark::State& state) {
+    Frames(state, kToPlay + Place(200) + kOpenEncyclopedia + "search encyclopedia\n",
+           "text a\nkey backspace\n");
+}
+BENCHMARK(BM_FrameSearchTyping)->Unit(benchmark::kMillisecond);
+
+// A discovered mineral's page opened from the list and closed again.
+void BM_FramePageOpening(benchmark::State& state) {
+    Frames(state, std::string(kToPlay) + kTwoDiscoveries + Place(200) + kOpenEncyclopedia,
+           "click OverlayCanvas/Encyclopedia/List/Viewport/Content/Cell\nwait 0.5\n"
+           "click OverlayCanvas/Encyclopedia/Description/Back\nwait 0.3\n");
+}
+BENCHMARK(BM_FramePageOpening)->Unit(benchmark::kMillisecond);
+
+// The panel that announces a discovery, over 200 work objects.
+void BM_FrameDiscoveryPanel(benchmark::State& state) {
+    Frames(state, kToPlay + Place(200) + "place Silicon 300 300\nplace Oxygen 300 300\n",
+           "wait 0.5\n");
+}
+BENCHMARK(BM_FrameDiscoveryPanel)->Unit(benchmark::kMillisecond);
+
+// The play screen while a work object is dragged over 200 others.
+void BM_FrameDrag(benchmark::State& state) {
+    Frames(state, kToPlay + Place(200), "drag 200 400 500 900 0.3\ndrag 500 900 200 400 0.3\n");
+}
+BENCHMARK(BM_FrameDrag)->Unit(benchmark::kMillisecond);
 
 // One `place` and the throw that clears it again, beside `range(0)` work objects: the scene's
 // per-frame walks and the point queries of the drag are what could grow with them.
