@@ -73,7 +73,10 @@ public:
             });
         app::commands::AddGameCommands(*runner_, *session_);
         Play(script);
-        renderer_ = std::make_unique<backends::OffscreenRenderer>(*fonts_, session_->GetLog());
+        // Drawn as the window draws: a picture or text whose size keeps changing is not
+        // rasterised anew every frame.
+        renderer_ = std::make_unique<backends::OffscreenRenderer>(
+            *fonts_, session_->GetLog(), backends::SdlRenderer::Resizing::StandIn);
     }
     ~Game() {
         renderer_.reset();

@@ -1,6 +1,5 @@
 #include "backends/sdl/OffscreenRenderer.h"
 
-#include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/pngfile.h"
 #include "engine/render/Camera.h"
 
@@ -10,8 +9,9 @@
 
 namespace backends {
 
-OffscreenRenderer::OffscreenRenderer(TtfFonts& fonts, engine::Log& log)
-    : fonts_(fonts), log_(log) {}
+OffscreenRenderer::OffscreenRenderer(TtfFonts& fonts, engine::Log& log,
+                                     SdlRenderer::Resizing resizing)
+    : fonts_(fonts), log_(log), resizing_(resizing) {}
 
 OffscreenRenderer::~OffscreenRenderer() {
     drawer_.reset(); // its textures belong to the renderer
@@ -34,7 +34,7 @@ bool OffscreenRenderer::Resize(int width, int height, std::string& error) {
         surface_ = nullptr;
         return false;
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_, log_);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_, log_, resizing_);
     return true;
 }
 

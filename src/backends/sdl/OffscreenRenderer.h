@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/sdl/SdlRenderer.h"
 #include "engine/render/DrawList.h"
 
 #include <memory>
@@ -15,14 +16,15 @@ class Log;
 
 namespace backends {
 
-class SdlRenderer;
 class TtfFonts;
 
 // SDL's software renderer drawing into memory at the camera's screen size: the pictures of
-// headless runs, without a display. The same list, camera and fonts give the same pixels.
+// headless runs, without a display. The same list, camera and fonts give the same pixels
+// (unless asked to resize as the window does, for frames measured as the window draws them).
 class OffscreenRenderer {
 public:
-    OffscreenRenderer(TtfFonts& fonts, engine::Log& log);
+    OffscreenRenderer(TtfFonts& fonts, engine::Log& log,
+                      SdlRenderer::Resizing resizing = SdlRenderer::Resizing::Exact);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -40,6 +42,7 @@ private:
 
     TtfFonts& fonts_;
     engine::Log& log_;
+    SdlRenderer::Resizing resizing_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;

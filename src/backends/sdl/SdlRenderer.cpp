@@ -67,12 +67,15 @@ void SetTint(SDL_Texture* texture, const engine::Color& color) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TtfFonts& fonts, engine::Log& log)
-    : renderer_(renderer), fonts_(fonts), log_(log) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TtfFonts& fonts, engine::Log& log,
+                         Resizing resizing)
+    : renderer_(renderer), fonts_(fonts), log_(log), resizing_(resizing) {
     assert(renderer_ && "the renderer draws through an SDL renderer");
 }
 
 void SdlRenderer::Draw(const engine::DrawList& list, const engine::Camera& camera) {
+    stoodBefore_.swap(standing_);
+    standing_.clear();
     // The whole output, as it is now: the renderer learns of a resize only from the event
     // queue, which may not have been read yet.
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -147,6 +150,8 @@ const TextureCache::Entry& SdlRenderer::SpriteTexture(const engine::Sprite& spri
     const std::string key =
         sprite.key + '\n' + std::to_string(width) + 'x' + std::to_string(height);
     if (const TextureCache::Entry* found = sprites_.Find(key)) return *found;
+    if (const TextureCache::Entry* stand = StandIn(sprites_, sprite.key, key, width))
+        return *stand;
     // A picture that failed once fails at every size; a scaling one would retry each frame.
     static const TextureCache::Entry kNone;
     if (reported_.contains("sprite:" + sprite.key)) return kNone;
@@ -182,6 +187,7 @@ const TextureCache::Entry& SdlRenderer::SpriteTexture(const engine::Sprite& spri
     }
     if (!entry.texture && reported_.insert("sprite:" + sprite.key).second)
         log_.Warning("cannot draw the picture '" + sprite.key + "': " + problem);
+    if (entry.texture) Made(sprite.key, key, width);
     return sprites_.Insert(key, entry);
 }
 
@@ -195,8 +201,13 @@ void SdlRenderer::DrawFill(const engine::DrawItem& item, const engine::Camera& c
     // blend would, without the software renderer's blend through a surface per triangle.
     const BlendFor blend(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (radius < 0.5f && item.rotation == 0) {
+        // Each edge to the nearest pixel: the renderer would cut a fractional width short, and
+        // leave a row uncovered under a panel that reaches the screen's edge.
+        const int l = static_cast<int>(std::lround(rect.x)), t = static_cast<int>(std::lround(rect.y));
+        const SDL_Rect pixels{l, t, std::max(1, static_cast<int>(std::lround(rect.x + rect.w)) - l),
+                              std::max(1, static_cast<int>(std::lround(rect.y + rect.h)) - t)};
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &rect);
+        SDL_RenderFillRect(renderer_, &pixels);
         return;
     }
 
@@ -268,11 +279,30 @@ void SdlRenderer::DrawFill(const engine::DrawItem& item, const engine::Camera& c
                             {r - bend, t + in, corner, corner},
                             {l + in, b - bend, corner, corner},
                             {r - bend, b - bend, corner, corner}};
+    // Within each band, only the triangles whose box reaches into it.
+    std::vector<int> near;
     for (const SDL_Rect& band : rim) {
         SDL_Rect part;
         if (!SDL_IntersectRect(&band, &clip, &part)) continue;
+        near.clear();
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            float x0 = vertices[indices[i]].position.x, x1 = x0;
+            float y0 = vertices[indices[i]].position.y, y1 = y0;
+            for (size_t k = i + 1; k < i + 3; ++k) {
+                const SDL_FPoint p = vertices[indices[k]].position;
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+            if (x1 + 1 < part.x || x0 - 1 > part.x + part.w || y1 + 1 < part.y ||
+                y0 - 1 > part.y + part.h)
+                continue;
+            near.insert(near.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                        indices.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        }
+        if (near.empty()) continue;
         SDL_RenderSetClipRect(renderer_, &part);
-        fan();
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           near.data(), static_cast<int>(near.size()));
     }
     SDL_RenderSetClipRect(renderer_, &clip);
 }
@@ -291,7 +321,7 @@ void SdlRenderer::DrawText(const engine::DrawItem& item, const engine::Camera& c
         const TextureCache::Entry* entry = TextTexture(run, pixelSize);
         if (!entry || !entry->texture) continue;
         // Drawn at a whole pixel size, then brought to the exact size the layout measured.
-        const float fit = exact / static_cast<float>(pixelSize);
+        const float fit = exact / static_cast<float>(entry->pixelSize);
         const SDL_FRect target{origin.x, origin.y - static_cast<float>(entry->baseline) * fit,
                                static_cast<float>(entry->width) * fit,
                                static_cast<float>(entry->height) * fit};
@@ -302,9 +332,10 @@ void SdlRenderer::DrawText(const engine::DrawItem& item, const engine::Camera& c
 
 const TextureCache::Entry* SdlRenderer::TextTexture(const engine::TextRun& run, int pixelSize) {
     // Drawn white and tinted, so one texture serves the text in every colour.
-    const std::string key = run.text + '\x1f' + std::to_string(pixelSize) + (run.bold ? 'b' : '-') +
-                            (run.italic ? 'i' : '-');
+    const std::string base = run.text + '\x1f' + (run.bold ? 'b' : '-') + (run.italic ? 'i' : '-');
+    const std::string key = base + std::to_string(pixelSize);
     if (const TextureCache::Entry* found = texts_.Find(key)) return found;
+    if (const TextureCache::Entry* stand = StandIn(texts_, base, key, pixelSize)) return stand;
     TextureCache::Entry entry;
     std::string problem;
     if (TTF_Font* font = fonts_.At(pixelSize, run.bold, run.italic)) {
@@ -314,14 +345,36 @@ const TextureCache::Entry* SdlRenderer::TextTexture(const engine::TextRun& run, 
             entry.width = surface->w;
             entry.height = surface->h;
             entry.baseline = TTF_FontAscent(font);
+            entry.pixelSize = pixelSize;
             SDL_FreeSurface(surface);
         }
     }
-    if (entry.texture)
+    if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    else if (reported_.insert("text:" + run.text).second)
+        Made(base, key, pixelSize);
+    } else if (reported_.insert("text:" + run.text).second)
         log_.Warning("cannot draw the text '" + run.text + "': " + SDL_GetError());
     return &texts_.Insert(key, entry);
+}
+
+const TextureCache::Entry* SdlRenderer::StandIn(TextureCache& cache, const std::string& base,
+                                                const std::string& key, int size) {
+    if (resizing_ == Resizing::Exact || stoodBefore_.contains(key)) return nullptr;
+    const auto made = lastMade_.find(base);
+    if (made == lastMade_.end()) return nullptr;
+    // Shrunk without a fault; grown at most twice, and only while it keeps changing.
+    if (made->second.size * 2 < size) return nullptr;
+    const TextureCache::Entry* entry = cache.Find(made->second.key);
+    if (!entry || !entry->texture) return nullptr;
+    standing_.insert(key);
+    return entry;
+}
+
+void SdlRenderer::Made(const std::string& base, const std::string& key, int size) {
+    if (resizing_ == Resizing::Exact) return;
+    constexpr size_t kMostRemembered = 4096; // texts typed into a search are without end
+    if (lastMade_.size() >= kMostRemembered) lastMade_.clear();
+    lastMade_[base] = {key, size};
 }
 
 SDL_Surface* SdlRenderer::ReadPixels(std::string& error) const {
@@ -348,6 +401,7 @@ SDL_Surface* SdlRenderer::ReadPixels(std::string& error) const {
 void SdlRenderer::DropTextures() {
     sprites_.Clear();
     texts_.Clear();
+    lastMade_.clear();
 }
 
 } // namespace backends

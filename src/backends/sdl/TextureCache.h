@@ -18,7 +18,8 @@ public:
         SDL_Texture* texture = nullptr; // null: making it failed
         int width = 0;
         int height = 0;
-        int baseline = 0; // text: the baseline's distance from the top, in pixels
+        int baseline = 0;  // text: the baseline's distance from the top, in pixels
+        int pixelSize = 0; // text: the font's size it was drawn at
     };
 
     explicit TextureCache(size_t byteBudget) : budget_(byteBudget) {}

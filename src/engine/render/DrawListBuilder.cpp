@@ -77,17 +77,32 @@ Rect ViewInWorld(const Camera& camera, float margin) {
 }
 
 // The boxes an opaque fill surely paints, `pad` in from its edges: a rounded one as the two
-// bars of the cross its corners leave, each within its mask. None for any other item.
-int PaintedBoxes(const DrawItem& item, float pad, Rect (&boxes)[2]) {
+// bars of the cross its corners leave, each within its mask. A side that reaches the edge of
+// `view` is taken on without end, since nothing draws past the view. None for any other item.
+int PaintedBoxes(const DrawItem& item, float pad, const Rect& view, Rect (&boxes)[2]) {
     if (item.kind != DrawItem::Kind::Fill || item.color.a < 1 || item.rotation != 0) return 0;
+    constexpr float kFar = 1e9f;
     const Rect r = item.rect;
     const float bend = std::max(0.0f, item.cornerRadius) + pad;
     const Rect bars[] = {{r.x + pad, r.y + bend, r.width - 2 * pad, r.height - 2 * bend},
                          {r.x + bend, r.y + pad, r.width - 2 * bend, r.height - 2 * pad}};
+    // Whether the fill, within its mask, paints up to that edge of the view and past it.
+    const Rect clip = item.clip.value_or(r);
+    const bool reachesLeft = r.x <= view.x && clip.x <= view.x;
+    const bool reachesBottom = r.y <= view.y && clip.y <= view.y;
+    const bool reachesRight = r.Right() >= view.Right() && clip.Right() >= view.Right();
+    const bool reachesTop = r.Top() >= view.Top() && clip.Top() >= view.Top();
     int count = 0;
-    for (const Rect& bar : bars) {
-        const std::optional<Rect> box = Intersect(item.clip, bar);
-        if (box->width > 0 && box->height > 0) boxes[count++] = *box;
+    for (int k = 0; k < 2; ++k) {
+        const Rect box = *Intersect(item.clip, bars[k]);
+        if (box.width <= 0 || box.height <= 0) continue;
+        // The bar's sides that are only `pad` in from the fill's.
+        const bool across = k == 0 || item.cornerRadius <= 0, upright = k == 1 || item.cornerRadius <= 0;
+        const float left = across && reachesLeft ? -kFar : box.x;
+        const float bottom = upright && reachesBottom ? -kFar : box.y;
+        const float right = across && reachesRight ? kFar : box.Right();
+        const float top = upright && reachesTop ? kFar : box.Top();
+        boxes[count++] = {left, bottom, right - left, top - bottom};
         if (item.cornerRadius <= 0) break; // both bars are the same box
     }
     return count;
@@ -115,6 +130,52 @@ bool CutByCovers(Rect& reach, const std::vector<Rect>& covers) {
     return cut;
 }
 
+// Where an item can touch, within its mask judged `pad` wider; empty when it can touch
+// nothing in `nearView`.
+std::optional<Rect> Touched(const DrawItem& item, const Rect& nearView, float pad) {
+    const Rect reach = Reach(item);
+    if (!Overlaps(reach, nearView)) return std::nullopt;
+    if (!item.clip) return reach;
+    const Rect clip = *item.clip;
+    const Rect nearClip{clip.x - pad, clip.y - pad, clip.width + 2 * pad, clip.height + 2 * pad};
+    if (!Overlaps(reach, nearClip)) return std::nullopt;
+    return Intersect(reach, nearClip);
+}
+
+// A see-through fill over nothing but one opaque fill is drawn opaque in the colour the blend
+// would give: SDL's software renderer blends a pixel about ten times slower than it fills one,
+// and the list's cards are such fills.
+void FlattenOverPlainFills(DrawList& list, const Camera& camera) {
+    const Rect view = ViewInWorld(camera, 0), nearView = ViewInWorld(camera, 2);
+    const float pad = view.x - nearView.x;
+    constexpr size_t kMostLookedBack = 256;
+    auto& items = list.items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        DrawItem& item = items[i];
+        if (item.kind != DrawItem::Kind::Fill || item.color.a <= 0 || item.color.a >= 1 ||
+            item.rotation != 0)
+            continue;
+        Rect grown{item.rect.x - pad, item.rect.y - pad, item.rect.width + 2 * pad,
+                   item.rect.height + 2 * pad};
+        DrawItem probe = item;
+        probe.rect = grown;
+        const std::optional<Rect> reach = Touched(probe, nearView, pad);
+        if (!reach) continue;
+        for (size_t j = i; j-- > 0 && i - j <= kMostLookedBack;) {
+            const std::optional<Rect> under = Touched(items[j], nearView, pad);
+            if (!under || !Overlaps(*under, *reach)) continue;
+            Rect boxes[2];
+            const int n = PaintedBoxes(items[j], pad, view, boxes);
+            if (std::any_of(boxes, boxes + n, [&](const Rect& box) { return Covers(box, *reach); })) {
+                const Color top = item.color, bottom = items[j].color;
+                const auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
+                item.color = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 1};
+            }
+            break;
+        }
+    }
+}
+
 // Leaves out what cannot show: everything under the last opaque fill over the whole view,
 // everything outside the view or its own mask, and what lies wholly under a large opaque fill
 // drawn after it.
@@ -129,16 +190,7 @@ void LeaveOutHidden(DrawList& list, const Camera& camera) {
             items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
-    // Where an item can touch, within its mask; empty when it can touch nothing in view.
-    const auto touched = [&](const DrawItem& item) -> std::optional<Rect> {
-        const Rect reach = Reach(item);
-        if (!Overlaps(reach, nearView)) return std::nullopt;
-        if (!item.clip) return reach;
-        const Rect clip = *item.clip;
-        const Rect nearClip{clip.x - pad, clip.y - pad, clip.width + 2 * pad, clip.height + 2 * pad};
-        if (!Overlaps(reach, nearClip)) return std::nullopt;
-        return Intersect(reach, nearClip);
-    };
+    const auto touched = [&](const DrawItem& item) { return Touched(item, nearView, pad); };
     // Panels and cards hide what lies under them; small fills are not worth comparing with.
     const float kLargeCover = view.width * view.height / 64;
     constexpr size_t kMostCovers = 32;
@@ -155,8 +207,9 @@ void LeaveOutHidden(DrawList& list, const Camera& camera) {
         if (CutByCovers(*reach, covers)) items[i].clip = Intersect(items[i].clip, *reach);
         if (covers.size() >= kMostCovers) continue;
         Rect boxes[2];
-        for (int b = 0, n = PaintedBoxes(items[i], pad, boxes); b < n; ++b)
-            if (boxes[b].width * boxes[b].height >= kLargeCover) covers.push_back(boxes[b]);
+        for (int b = 0, n = PaintedBoxes(items[i], pad, view, boxes); b < n; ++b)
+            if (const Rect seen = *Intersect(boxes[b], view); seen.width * seen.height >= kLargeCover)
+                covers.push_back(boxes[b]);
     }
     size_t kept = 0;
     for (size_t i = 0; i < items.size(); ++i)
@@ -232,6 +285,7 @@ DrawList BuildDrawList(const Scene& scene) {
         walk(*batch.canvasRoot, std::nullopt);
     }
     LeaveOutHidden(list, scene.camera);
+    FlattenOverPlainFills(list, scene.camera);
     return list;
 }
 
