@@ -185,6 +185,44 @@ TEST_F(SdlRendererTest, APictureIsRasterisedOncePerDrawnSize) {
     EXPECT_EQ(renderer->Drawer()->SpriteTextureCount(), 2u);
 }
 
+// As the window draws: a picture or text growing or shrinking frame by frame is drawn from the
+// texture it has, within twice its size, and rasterised once its size holds for two frames.
+TEST_F(SdlRendererTest, APictureOrTextWhoseSizeKeepsChangingIsRasterisedOnlyWhenItHolds) {
+    renderer = std::make_unique<backends::OffscreenRenderer>(
+        *fonts, log, backends::SdlRenderer::Resizing::StandIn);
+    DrawItem picture;
+    picture.kind = DrawItem::Kind::Sprite;
+    picture.sprite = WhiteBox({100, 100});
+    DrawItem text;
+    text.kind = DrawItem::Kind::Text;
+    engine::TextRun run;
+    run.text = "Quartz";
+    run.origin = {-300, 0};
+    text.runs.push_back(run);
+    const auto frame = [&](float size) {
+        picture.rect = {0, 0, size, size};
+        text.runs[0].size = size / 5;
+        DrawList list;
+        list.items = {picture, text};
+        Draw(list);
+    };
+    for (float size = 100; size < 190; size += 10)
+        frame(size); // grown by less than twice the first size each frame
+    EXPECT_EQ(renderer->Drawer()->SpriteTextureCount(), 1u);
+    EXPECT_EQ(renderer->Drawer()->TextTextureCount(), 1u);
+    frame(180);
+    EXPECT_EQ(renderer->Drawer()->SpriteTextureCount(), 2u) << "the size held";
+    EXPECT_EQ(renderer->Drawer()->TextTextureCount(), 2u);
+    frame(400);
+    EXPECT_EQ(renderer->Drawer()->SpriteTextureCount(), 3u) << "more than twice as large";
+    EXPECT_EQ(renderer->Drawer()->TextTextureCount(), 3u);
+    frame(150); // shrunk: the large ones stand in, the text brought to its size
+    EXPECT_EQ(renderer->Drawer()->SpriteTextureCount(), 3u);
+    EXPECT_EQ(renderer->Drawer()->TextTextureCount(), 3u);
+    const auto [top, bottom] = InkRows(0, 300);
+    EXPECT_NEAR(bottom - top, 30 * 0.9, 8) << "the text drawn at the size asked for";
+}
+
 TEST_F(SdlRendererTest, AnUndrawablePictureIsReportedOnceAndTheRestStillDraws) {
     auto broken = std::make_shared<engine::Sprite>();
     broken->key = "element-Xx";
