@@ -262,6 +262,13 @@ void ListsScene::Build(GameWorld& world) {
     mineralScrollRect = &mineralList->Object().AddComponent<game::MineralScrollRect>();
     mineralScrollRect->startOrder = 2;
     mineralScrollRect->scrollView = mineralList;
+    // Until the first discovery the mineral list says how to make one.
+    engine::SceneObject& note =
+        TopStrip(scene, "EmptyNote", mineralList->Object(), style::kSpacing, 220, 14);
+    Label(note, std::string(kMineralListEmptyText), style::kSmallSize, style::kMutedText,
+          engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
+    note.SetActive(false);
+    mineralScrollRect->emptyNote = &note;
 
     BuildFooter(world);
     BuildNewElementsPanel(world);
@@ -478,6 +485,10 @@ void ListsScene::Dump(const GameWorld&, nlohmann::json& dump) const {
     dump["elementList"] = rows(*elementScrollRect);
     dump["recipeBadges"] = RecipeBadgesDump();
     dump["mineralList"] = rows(*mineralScrollRect);
+    const engine::SceneObject* note = mineralScrollRect->emptyNote;
+    dump["mineralListNote"] = note && note->ActiveInHierarchy()
+                                  ? nlohmann::json(note->GetComponent<engine::TextLabel>()->text)
+                                  : nlohmann::json(nullptr);
     dump["remainingText"] = remainingText->text;
     dump["giftButton"] = giftButton->ActiveInHierarchy();
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string_view>
+
 #include <vector>
 
 namespace engine {
@@ -31,6 +33,9 @@ class GameWorld;
 struct ListsScene {
     // The list cell template: tag "ListItem", collider and ItemInfo.
     static constexpr const char* kCellTemplate = "ListCell";
+    // What the mineral list says before the first discovery.
+    static constexpr std::string_view kMineralListEmptyText =
+        "No minerals yet.\nDrop one element on another in the middle to make one.";
 
     // Registers the cell template with the scene.
     static void RegisterCellTemplate(engine::Scene& scene);

@@ -24,6 +24,9 @@ template <class Row, engine::SpriteRef Row::*image> class ItemListView : public 
 public:
     engine::RecyclingList* scrollView = nullptr;
     std::vector<Row> itemBilgileri;
+    // Shown in place of the rows while the list control's own list is empty, to say how to
+    // fill it; may be null.
+    engine::SceneObject* emptyNote = nullptr;
 
     // Shows exactly itemList, in its order.
     void RefreshInformation(const std::vector<const Item*>& itemList);
@@ -67,6 +70,8 @@ void ItemListView<Row, image>::RefreshInformation(const std::vector<const Item*>
         [this](engine::ListCell& cell, int row) { ItemiGuncelle(cell, row); });
     scrollView->SetRowCount(static_cast<int>(itemBilgileri.size()));
     scrollView->RefillFrom(0, false);
+    // A search in an empty list finds nothing either: the note still says why.
+    if (emptyNote) emptyNote->SetActive(itemList.empty() && ShortedList().empty());
 }
 
 template <class Row, engine::SpriteRef Row::*image>

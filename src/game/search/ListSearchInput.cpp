@@ -64,7 +64,11 @@ void ListSearchInput::OnEdit() {
         });
         std::vector<const Item*> found;
         FilterByNameOrFormula(usedUp, input->Text(), found);
-        if (!found.empty()) note = UsedUpText(found);
+        // Searching an empty list, the list's own note says why it is empty.
+        if (!found.empty())
+            note = UsedUpText(found);
+        else if (!shown.empty())
+            note = NoMatchText(input->Text());
     }
     ShowUsedUpNote(note);
     GetScene().Events().Emit(
@@ -89,6 +93,10 @@ void ListSearchInput::OnDeselect_Delay() {
     input->SetText("");
     input->Object().SetActive(false);
     GetScene().tweens.AnchoredY(input->Object(), startPosY, 0);
+}
+
+std::string ListSearchInput::NoMatchText(const std::string& text) {
+    return "Nothing matches \u201C" + text + "\u201D";
 }
 
 void ListSearchInput::ShowUsedUpNote(const std::string& text) {

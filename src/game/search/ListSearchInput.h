@@ -19,7 +19,8 @@ class SableInputField;
 // search button, filters its list by object name or formula as the player types, and slides
 // away with the full list back once it loses focus. A search that finds only items that have
 // left the list, having made everything they can, says so on `usedUpNote` instead of leaving
-// the column empty. The box supplies its list's order and view.
+// the column empty, and so does one that finds nothing at all. The box supplies its list's order
+// and view.
 class ListSearchInput : public engine::Component {
 public:
     SableInputField* input = nullptr;
@@ -36,6 +37,8 @@ public:
 
     // "Caesium has made everything it can", "Caesium and Gold have made everything they can".
     static std::string UsedUpText(const std::vector<const Item*>& items);
+    // What the note says when the search finds nothing at all: "Nothing matches “xq”".
+    static std::string NoMatchText(const std::string& text);
 
     // Bound to the search button's press.
     void SearchButton();

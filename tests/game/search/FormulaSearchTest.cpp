@@ -2,11 +2,11 @@
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
 #include "game/lists/GameFixture.h"
 #include "game/search/SableInputField.h"
-#include "game/shell/ButtonsControl.h"
 #include "game/search/SearchElementInput.h"
 #include "game/search/SearchEncyclopediaInput.h"
 #include "game/search/SearchMineralInput.h"
 #include "game/search/namefilter.h"
+#include "game/shell/ButtonsControl.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,37 @@ TEST_F(FormulaSearchTest, AUsedUpElementSaysSoInsteadOfAnEmptyList) {
 
     EXPECT_EQ(game::ListSearchInput::UsedUpText({iron, &Mineral("Quartz")}),
               "Iron and Quartz have made everything they can");
+}
+
+// Empty states speak: the mineral list before the first discovery says how to make one, and a
+// search that finds nothing says so in its list.
+TEST_F(FormulaSearchTest, EmptyListsSayWhy) {
+    const engine::SceneObject& empty = *World().lists.mineralScrollRect->emptyNote;
+    const engine::TextLabel& elementNote = *ElementBox().usedUpNote;
+    const engine::TextLabel& mineralNote = *MineralBox().usedUpNote;
+    EXPECT_TRUE(empty.ActiveSelf()) << "a fresh game has no minerals";
+    EXPECT_NE(empty.GetComponent<engine::TextLabel>()->text.find("Drop one element on another"),
+              std::string::npos);
+
+    EXPECT_TRUE(Search(MineralBox(), "xq").empty());
+    EXPECT_TRUE(empty.ActiveSelf()) << "searching an empty list, its own note says why";
+    EXPECT_FALSE(mineralNote.Object().ActiveSelf());
+    MineralBox().OnDeselect_Delay();
+    EXPECT_TRUE(empty.ActiveSelf());
+
+    EXPECT_TRUE(Search(ElementBox(), "xq").empty());
+    EXPECT_TRUE(elementNote.Object().ActiveSelf());
+    EXPECT_EQ(elementNote.text, "Nothing matches \u201Cxq\u201D");
+    Search(ElementBox(), "");
+    EXPECT_FALSE(elementNote.Object().ActiveSelf()) << "an empty box lists everything";
+
+    Discover(Mineral("Quartz"));
+    Frames(1);
+    EXPECT_FALSE(empty.ActiveSelf()) << "gone with the first discovery";
+    EXPECT_TRUE(Search(MineralBox(), "xq").empty());
+    EXPECT_FALSE(empty.ActiveSelf());
+    EXPECT_TRUE(mineralNote.Object().ActiveSelf());
+    EXPECT_EQ(mineralNote.text, "Nothing matches \u201Cxq\u201D");
 }
 
 } // namespace

@@ -31,7 +31,9 @@ TEST_F(SearchFieldLayoutTest, ALongTextStaysInsideTheFieldAndTheFieldCoversItsBu
         std::string text;
         for (const engine::TextRun& run : item.runs)
             text += run.text;
-        if (item.kind != engine::DrawItem::Kind::Text || text.find("than") == std::string::npos)
+        // The field's own text (the note under the box quotes it too, in its own place).
+        if (item.kind != engine::DrawItem::Kind::Text || text.find("than") == std::string::npos ||
+            text.rfind("Nothing matches", 0) == 0)
             continue;
         drawn = true;
         ASSERT_TRUE(item.clip);
