@@ -269,8 +269,8 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
         Label(Centred(scene, "Label", back, {0, 0}, kBackSize), "Back", style::kBodySize,
               style::kText, HorizontalAlignment::Center)
             .bold = true;
-        engine::SceneObject* pageObject = &panel;
-        Pressable(back, &face).AddAuthoredListener([pageObject] { pageObject->SetActive(false); });
+        game::DescriptionPanelControl* pageControl = &page;
+        Pressable(back, &face).AddAuthoredListener([pageControl] { pageControl->Back(); });
         backButton = back.GetComponent<engine::Button>();
     }
 
@@ -463,6 +463,9 @@ void EncyclopediaScene::Dump(const GameWorld&, nlohmann::json& dump) const {
                              {"partnerItem", slotItem(row->Child(2))}});
     }
     const auto* height = page.contentRect->GetComponent<engine::LayoutElement>();
+    std::vector<std::string> history;
+    for (const game::DescriptionPanelControl::Visit& visit : page.history)
+        history.push_back(visit.item->name);
     dump["descriptionPanel"] = {
         {"open", descriptionPanel->ActiveInHierarchy()},
         {"item", page.item ? nlohmann::json(page.item->name) : nlohmann::json()},
@@ -477,6 +480,7 @@ void EncyclopediaScene::Dump(const GameWorld&, nlohmann::json& dump) const {
           {"physical", physical}}},
         {"whatMakes", whatMakes},
         {"contentHeight", height ? height->preferredHeight : 0.0f},
+        {"history", history},
     };
 }
 

@@ -6,8 +6,7 @@ namespace game {
 
 void CombinationButton::CombinationPage() {
     if (!description || !item || !item->merge1 || !item->merge2) return;
-    description->item = item;
-    description->OnEnableMetot();
+    description->OpenFromPage(item);
 }
 
 } // namespace game

@@ -68,7 +68,39 @@ void DescriptionPanelControl::OnActivate() {
         {{"panel", "description"}, {"state", "open"}, {"item", item ? item->name : std::string()}});
 }
 
+void DescriptionPanelControl::OpenFromPage(const Item* next) {
+    if (!next || next == item) return;
+    // Where its content stood, in units: the page keeps its height when it comes back, but
+    // the one between may have another.
+    auto* scroll = Object().GetComponent<engine::ScrollView>();
+    history.push_back(
+        {item, scroll && scroll->content ? scroll->content->AnchoredPosition().y : 0});
+    item = next;
+    OnEnableMetot();
+    GetScene().Events().Emit("panel",
+                             {{"panel", "description"}, {"state", "open"}, {"item", item->name}});
+}
+
+void DescriptionPanelControl::Back() {
+    if (history.empty()) {
+        Object().SetActive(false);
+        return;
+    }
+    const Visit visit = history.back();
+    history.pop_back();
+    item = visit.item;
+    OnEnableMetot();
+    auto* scroll = Object().GetComponent<engine::ScrollView>();
+    if (scroll && scroll->content) {
+        scroll->StopMovement();
+        scroll->content->SetAnchoredPosition({scroll->content->AnchoredPosition().x, visit.scroll});
+    }
+    GetScene().Events().Emit("panel",
+                             {{"panel", "description"}, {"state", "open"}, {"item", item->name}});
+}
+
 void DescriptionPanelControl::OnDeactivate() {
+    history.clear();
     if (!encyclopediaList->ActiveSelf()) {
         // Back to the list the page was opened from, as the player left it.
         if (auto* list = encyclopediaList->GetComponent<EncyclopediaListControl>())

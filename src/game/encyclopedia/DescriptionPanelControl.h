@@ -21,7 +21,9 @@ class UnlockedItemList;
 
 // The encyclopedia page of one mineral: picture, texts, formula with subscript digits,
 // physical properties, recipe and the recipes it takes part in ("what it makes"). Activating
-// the panel's object fills it for `item`; the encyclopedia list hides while it is open.
+// the panel's object fills it for `item`; the encyclopedia list hides while it is open. A
+// mineral tapped on the page opens its own page, and Back returns page by page to where the
+// player was on each, then to the list.
 class DescriptionPanelControl : public engine::Component {
 public:
     // Height of the page without rows, and of each "what it makes" row, in layout units.
@@ -46,8 +48,19 @@ public:
     engine::SpriteRef unDiscoveredSprite;
     std::vector<const Item*> mineralList;
     engine::SceneObject* contentRect = nullptr;
+    // The pages Back returns to, the latest last, each with where it was scrolled to (its
+    // content's anchored y).
+    struct Visit {
+        const Item* item = nullptr;
+        float scroll = 0;
+    };
+    std::vector<Visit> history;
 
     void OnEnableMetot();
+    // Shows `next`'s page, keeping this one for Back.
+    void OpenFromPage(const Item* next);
+    // Bound to the page's Back button (and so to the Back key): the page before, or the list.
+    void Back();
     // Encloses every digit in <sub></sub> on its own.
     static std::string Formula(std::string_view formulaItem);
     // The "Formula : " line of `item`.
