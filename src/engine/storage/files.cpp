@@ -107,11 +107,24 @@ std::string KindOf(mode_t mode) {
 
 } // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-    if (path.empty()) {
+// What a write to `path` replaces: the file a link leads to (through any chain of links), so
+// the link stays as the player made it; the path itself otherwise, or when the link leads
+// nowhere.
+std::string WrittenThrough(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::canonical(path, ec);
+    return ec ? path : target.string();
+}
+
+bool WriteFileAtomically(const std::string& linkOrPath, std::string_view bytes,
+                         std::string* error) {
+    if (linkOrPath.empty()) {
         SetError(error, "cannot write a file with an empty path");
         return false;
     }
+    const std::string path = WrittenThrough(linkOrPath);
     const std::string temporary = TemporaryNameFor(path);
     FileHandle file(OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (!file.Valid()) {

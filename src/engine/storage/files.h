@@ -28,7 +28,8 @@ struct FileContents {
 FileContents ReadFile(const std::string& path);
 
 // Replaces the file at path with bytes, or leaves the old file untouched and returns false.
-// The folder must already exist.
+// The folder must already exist. A link is written through: the file it leads to is replaced
+// (atomically, beside itself, keeping its permission bits) and the link stays.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr);
 

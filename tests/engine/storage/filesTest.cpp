@@ -72,6 +72,28 @@ TEST_F(FilesTest, ReplacingKeepsPermissionsOfOldFile) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+// A save the player keeps elsewhere through a link (synced storage, another disk) is written
+// there: the link stays, its target is replaced beside itself and keeps its permission bits.
+TEST_F(FilesTest, ALinkIsWrittenThroughToItsTarget) {
+    fs::create_directories(folder_ / "elsewhere");
+    const std::string target = PathOf("elsewhere/save.dat");
+    ASSERT_TRUE(engine::WriteFileAtomically(target, "old"));
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    fs::create_symlink(target, folder_ / "middle");
+    fs::create_symlink("middle", folder_ / "save.dat"); // a chain, relative on the way
+
+    ASSERT_TRUE(engine::WriteFileAtomically(PathOf("save.dat"), "new"));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "save.dat"));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "middle"));
+    EXPECT_EQ(engine::ReadWholeFile(target), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"elsewhere", "middle", "save.dat"}));
+    EXPECT_EQ(fs::directory_iterator(folder_ / "elsewhere")->path().filename(), "save.dat")
+        << "no temporary left beside the target";
+}
+
 TEST_F(FilesTest, WriteIntoMissingFolderFailsWithoutLeavingAnything) {
     const std::string path = PathOf("missing/settings.json");
     std::string error;
