@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/ScrollView.h"
+#include "game/shell/ButtonsControl.h"
 
 namespace {
 
@@ -148,6 +149,99 @@ TEST_F(WorkAreaTest, ADropOnTheEdgeSettlesWhollyInside) {
                         EXPECT_NEAR(dropped.Center().y, point.y, 0.5f) << "well inside: kept";
                     }
                 }
+    }
+}
+
+// A work object dropped anywhere on the screen: on the free work area (its middle, an edge, a
+// corner) it stays, wholly inside; anywhere else (a list's cell, a column's header, the button
+// bar, the gift footer, an open panel, or a gap that belongs to nothing) it goes. Either way
+// the next drag works: the one kept moves again, and a new one can be dragged after one gone.
+TEST_F(WorkAreaTest, ADropAnywhereEndsAsItsRegionSaysAndTheNextDragWorks) {
+    const game::Item& oxygen = Catalogue().elementDataBase.ItemList[0];
+    const engine::Rect area = World().workplace.workAreaFrame->WorldRect();
+    auto centre = [](const engine::SceneObject* object) { return object->WorldRect().Center(); };
+    enum class Panel { None, Settings };
+    const struct Case {
+        const char* region;
+        Vector2 point;
+        bool kept;
+        Panel open = Panel::None;
+    } cases[] = {
+        {"the work area", area.Center() + Vector2{20, -60}, true},
+        {"the work area's left edge", {area.x + 1, area.Center().y}, true},
+        {"the work area's right edge", {area.Right() - 1, area.Center().y}, true},
+        {"the work area's top left corner", {area.x + 1, area.Top() - 1}, true},
+        {"the work area's bottom edge", {area.Center().x, area.y + 1}, true},
+        {"an element cell", centre(&World().lists.elementList->Cells().front()->Object()), false},
+        {"the element column's header", centre(World().lists.elementHeader), false},
+        {"the mineral column", centre(World().lists.mineralColumn), false},
+        {"the button bar", centre(World().workplace.gameButtons), false},
+        {"the gift footer", centre(World().lists.progressSegments.front()), false},
+        {"the gap beside the work area", {area.Right() + 3, area.Center().y}, false},
+        {"the open settings panel", centre(World().sidePanels.settingsPanel), false,
+         Panel::Settings},
+    };
+    const Vector2 start = area.Center();
+    const Vector2 again = area.Center() + Vector2{-40, 90};
+    // Across the work area, then to the point: the way a finger carries an object off it.
+    auto carry = [&](Vector2 from, Vector2 to) {
+        Drag({ScreenOf(from), ScreenOf({from.x, to.y}), ScreenOf(to)});
+        Frames(30);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("dropped on ") + c.region);
+        for (engine::SceneObject* o : WorkObjects())
+            session->GetScene().Destroy(o);
+        Frames(40);
+        engine::SceneObject& object = Place(oxygen);
+        object.SetWorldPosition(engine::Vector3(start));
+        Frames(1);
+        if (c.open == Panel::Settings) {
+            // A panel opens under the finger while it carries the object (as the game's own
+            // panels may): picked up first, then the panel, then the drop on it.
+            engine::Input& input = session->GetScene().input;
+            input.Feed({engine::PointerEvent::Kind::Down, 0, ScreenOf(start)});
+            Frames(1);
+            input.Feed({engine::PointerEvent::Kind::Move, 0, ScreenOf(start + Vector2{30, 0})});
+            Frames(1);
+            World().sidePanels.buttonsControl->Settings();
+            Frames(60);
+            for (int i = 1; i <= 20; ++i) {
+                const Vector2 at = engine::Lerp(start + Vector2{30, 0}, c.point, i / 20.0f);
+                input.Feed({engine::PointerEvent::Kind::Move, 0, ScreenOf(at)});
+                Frames(1);
+            }
+            input.Feed({engine::PointerEvent::Kind::Up, 0, ScreenOf(c.point)});
+            Frames(30);
+        } else {
+            carry(start, c.point);
+        }
+        if (c.open == Panel::Settings) {
+            World().sidePanels.buttonsControl->Settings();
+            Frames(60);
+        }
+
+        std::vector<engine::SceneObject*> objects = WorkObjects();
+        ASSERT_EQ(objects.size(), c.kept ? 1u : 0u);
+        if (c.kept) {
+            ASSERT_EQ(objects[0], &object);
+            const engine::Rect dropped = object.WorldRect();
+            EXPECT_GE(dropped.x, area.x - 0.01f);
+            EXPECT_LE(dropped.Right(), area.Right() + 0.01f);
+            EXPECT_GE(dropped.y, area.y - 0.01f);
+            EXPECT_LE(dropped.Top(), area.Top() + 0.01f);
+        } else {
+            engine::SceneObject& next = Place(oxygen);
+            next.SetWorldPosition(engine::Vector3(start));
+            Frames(1);
+        }
+        // The next drag: from where the object lies now to a point well inside.
+        engine::SceneObject& dragged = *WorkObjects().front();
+        carry(dragged.WorldRect().Center(), again);
+        objects = WorkObjects();
+        ASSERT_EQ(objects.size(), 1u) << "dragged again";
+        EXPECT_NEAR(objects[0]->WorldRect().Center().x, again.x, 0.5f);
+        EXPECT_NEAR(objects[0]->WorldRect().Center().y, again.y, 0.5f);
     }
 }
 
