@@ -24,6 +24,7 @@
 #include "game/shell/SettingsControl.h"
 #include "game/shell/StorageNotice.h"
 #include "game/shell/TutorialControl.h"
+#include "game/shell/behaviours/SwitchStateLabel.h"
 #include "scene/GameWorld.h"
 #include "scene/Style.h"
 #include "scene/authoring.h"
@@ -46,6 +47,8 @@ using engine::Vector2;
 constexpr float kSwitchesTop = 164;
 constexpr float kRowHeight = 84;
 constexpr float kRowGap = 14;
+// The word "On" or "Off" at a switch row's right end.
+constexpr float kStateWidth = 90;
 constexpr float kMargin = 48;
 constexpr float kHeadingMargin = 56; // the small headings and the note stand further in
 constexpr float kHeadingHeight = 56; // a heading's line, its text 8 down in it
@@ -128,15 +131,20 @@ void SettingsScene::BuildPanel(GameWorld& world) {
         const char* caption;
         engine::SceneObject** slot;
         std::function<void()> press;
+        std::function<bool()> on;
     };
     game::DisplaySettings& display = *displaySettings;
     const Switch switches[] = {
-        {"Music", "Music", &settings.musicButton, [&settings] { settings.MusicButton(); }},
-        {"Sound", "Sound effects", &settings.soundButton, [&settings] { settings.SoundButton(); }},
+        {"Music", "Music", &settings.musicButton, [&settings] { settings.MusicButton(); },
+         [&settings] { return !settings.isMusicMuted; }},
+        {"Sound", "Sound effects", &settings.soundButton, [&settings] { settings.SoundButton(); },
+         [&settings] { return !settings.isSfxMuted; }},
         {"Vibration", "Vibration", &settings.vibrationButton,
-         [&settings] { settings.VibrationButton(); }},
+         [&settings] { settings.VibrationButton(); },
+         [&settings] { return settings.isVibrationOn; }},
         {"RecipeBadges", "Recipe counts", &display.recipeBadgesButton,
-         [&display] { display.RecipeBadgesButton(); }},
+         [&display] { display.RecipeBadgesButton(); },
+         [&display] { return display.recipeBadgesOn; }},
     };
     float top = kSwitchesTop;
     for (const Switch& s : switches) {
@@ -149,9 +157,16 @@ void SettingsScene::BuildPanel(GameWorld& world) {
         engine::SceneObject& icon = Placed(scene, "Icon", row, {0, 0.5f}, {76, 0}, {64, 64});
         Fill(icon, style::kAccent).raycastTarget = false;
         // Right of the icon.
-        engine::SceneObject& caption =
-            Anchored(scene, "Caption", row, kStretch, {64, 0}, {-176, 0});
+        engine::SceneObject& caption = Anchored(scene, "Caption", row, kStretch,
+                                                {64 - kStateWidth / 2, 0}, {-176 - kStateWidth, 0});
         Label(caption, s.caption, style::kHeadingSize, style::kText);
+        // The state in words at the row's right end, beside the icon's picture of it.
+        engine::SceneObject& state =
+            Placed(scene, "State", row, {1, 0.5f}, {-24 - kStateWidth / 2, 0}, {kStateWidth, 64});
+        auto& word = state.AddComponent<game::SwitchStateLabel>();
+        word.label = &Label(state, "", style::kHeadingSize, style::kMutedText,
+                            engine::HorizontalAlignment::Right);
+        word.isOn = s.on;
         *s.slot = &row;
         top += kRowHeight + kRowGap;
     }
