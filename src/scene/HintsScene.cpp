@@ -297,6 +297,8 @@ void HintsScene::BuildAdvert(GameWorld& world, const content::AdvertisingSetting
                    style::kHeadingSize, style::kHighlight, true);
     card.closeText = &MakeButton(scene, "CloseButton", frame, kBottom, {0, 32}, {400, 96}, "Close",
                                  style::kPanelRaised, style::kText);
+    // A skipped hint advert gives no hint, and the video it cost stays spent.
+    card.rewardedSkipText = "Skip: no hint given";
     card.closeButton = card.closeText->Object().Parent()->GetComponent<engine::Button>();
     card.closeButton->AddAuthoredListener([service = advertising] { service->Close(); });
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <string>
+
 namespace engine {
 class Button;
 class Image;
@@ -21,6 +23,9 @@ public:
     engine::TextLabel* countdownText = nullptr;
     engine::Button* closeButton = nullptr;
     engine::TextLabel* closeText = nullptr;
+    // What the close button of a rewarded advert says before its countdown ends: closing it
+    // then gives no reward, and the advert stays seen. The game names its reward.
+    std::string rewardedSkipText = "Skip (no reward)";
 };
 
 } // namespace services

@@ -137,7 +137,7 @@ void OfflineAdvertisingService::UpdateCountdown() {
     std::string countdown, close;
     if (showing_->rewarded) {
         countdown = left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned";
-        close = left > 0 ? "Skip (no reward)" : "Collect reward";
+        close = left > 0 ? card->rewardedSkipText : "Collect reward";
     } else {
         countdown = left > 0 ? "Ends in " + std::to_string(left) + " s" : "Advert over";
         close = "Close";

@@ -60,6 +60,24 @@ TEST(HintsProgramTest, AWatchedHintAwardsTheFirstMakeableMineralAndSavesIt) {
     EXPECT_EQ(restarted["hints"]["amountText"], "4/5") << "the allowance outlives a restart";
 }
 
+// Before a hint's advert has run its course, its close button says what a skip costs; once it
+// has, it collects the hint.
+TEST(HintsProgramTest, TheSkipButtonSaysNoHintIsGiven) {
+    fixtures::ProgramRunner runner("hints-skip");
+    const auto run = runner.Run(Script("hints-start.txt") +
+                                "click Canvas/ButtonBar/HintsButton\n"
+                                "wait 0.6\n"
+                                "click OverlayCanvas/HintsPanel/HintContent/HintButton\n"
+                                "wait 2\n"
+                                "dump running\n"
+                                "wait 14\n"
+                                "dump over\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string button = "OverlayCanvas/Advert/Card/Frame/CloseButton/Text";
+    EXPECT_EQ(TextAt(run.Dump("running"), button), "Skip: no hint given");
+    EXPECT_EQ(TextAt(run.Dump("over"), button), "Collect reward");
+}
+
 TEST(HintsProgramTest, TheMessagesForAnUnreadyServiceAFailedAdvertAndAnEmptyAllowance) {
     fixtures::ProgramRunner runner("hints-messages");
     const auto run = runner.Run(Script("hints-start.txt") + Script("hints-messages.txt"));
