@@ -71,7 +71,8 @@ mkdir -p "$build/sysroot"
 echo "android-check: configuring the Android branch"
 cmake -S . -B "$build" -G Ninja --toolchain cmake/toolchains/android-host-check.cmake \
   -DDRUSE_ANDROID_SYSROOT="$PWD/$build/sysroot" -DDRUSE_JNI_INCLUDE="$jdk/include" \
-  -DDRUSE_WARNINGS_AS_ERRORS=ON -DFETCHCONTENT_FULLY_DISCONNECTED=ON "${cmake_args[@]}" \
+  -DCMAKE_BUILD_TYPE=Debug -DDRUSE_WARNINGS_AS_ERRORS=ON -DFETCHCONTENT_FULLY_DISCONNECTED=ON \
+  "${cmake_args[@]}" \
   >"$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
 
 # The game's warnings are its own: SDL's sources do not build under them.

@@ -233,6 +233,9 @@ void WindowProgram::ScriptedFrame() {
 
 bool WindowProgram::Step() {
     if (int top = 0, bottom = 0; backends::TakeSafeAreaChange(top, bottom)) {
+        // In the phone's log, to be held against a screenshot of the bars.
+        session_->GetLog().Info("safe area: " + std::to_string(top) + " pixels at the top, " +
+                                std::to_string(bottom) + " at the bottom");
         session_->SetSafeArea(top, bottom);
         pacer_.ForgetDrawing(2);
     }
