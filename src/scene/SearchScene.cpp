@@ -1,6 +1,7 @@
 #include "scene/SearchScene.h"
 
 #include "content/art/Icons.h"
+#include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
 #include "engine/device/TextInputDevice.h"
 #include "engine/render/Canvas.h"
@@ -219,6 +220,10 @@ void SearchScene::Build(GameWorld& world) {
 }
 
 void SearchScene::Link(GameWorld& world) {
+    const std::vector<game::MineralGroup>* groups = &world.GetCatalogue().mineralGroups;
+    searchElementInput->mineralGroups = groups;
+    searchMineralInput->mineralGroups = groups;
+    searchEncyclopediaInput->mineralGroups = groups;
     searchElementInput->elementListControl = world.lists.elementListControl;
     searchElementInput->elementScrollRect = world.lists.elementScrollRect;
     searchMineralInput->mineralListControl = world.lists.mineralListControl;
@@ -227,7 +232,15 @@ void SearchScene::Link(GameWorld& world) {
     searchEncyclopediaInput->encyclopediaStorage = world.encyclopedia.encyclopediaStorage;
 }
 
-void SearchScene::Dump(const GameWorld&, nlohmann::json& dump) const {
+void SearchScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
+    nlohmann::json groups = nlohmann::json::array();
+    for (const game::MineralGroup& group : world.GetCatalogue().mineralGroups) {
+        nlohmann::json members = nlohmann::json::array();
+        for (const game::Item* member : group.members)
+            members.push_back(member->name);
+        groups.push_back({{"name", group.name}, {"members", std::move(members)}});
+    }
+    dump["mineralGroups"] = std::move(groups);
     nlohmann::json encyclopedia = FieldState(encyclopediaField);
     encyclopedia["results"] = searchEncyclopediaInput->listOfMove.size();
     engine::SceneObject* focused = game::SableInputField::FocusedSableInputField();

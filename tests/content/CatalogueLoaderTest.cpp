@@ -65,6 +65,11 @@ struct Files {
           {"carbonateMineralList", {"pyrite"}},
           {"silicateMineralList", {"pyrite"}},
           {"sulfideMineralList", {"pyrite"}}}}};
+    json groups = {{"_sources", "a note"},
+                   {"groups",
+                    {{{"name", "Iron sulfides"},
+                      {"members", {"pyrite", "melanterite"}},
+                      {"_sources", {"a reference"}}}}}};
     std::string mineralsText; // replaces minerals.json when set
     bool withoutAchievements = false;
 };
@@ -85,6 +90,7 @@ protected:
         write("minerals.json",
               files.mineralsText.empty() ? files.minerals.dump(2) : files.mineralsText);
         if (!files.withoutAchievements) write("achievements.json", files.achievements.dump(2));
+        write("groups.json", files.groups.dump(2));
         const backends::SdlAssetReader assets(std::filesystem::path(folder).parent_path());
         return content::CatalogueLoader::Load(
             assets, std::filesystem::path(folder).filename().string(), rules, error);
@@ -118,6 +124,11 @@ TEST_F(CatalogueLoaderTest, AValidCatalogueLoadsWithItsRecipesResolved) {
     ASSERT_EQ(catalogue->achievements.size(), 2u);
     EXPECT_EQ(catalogue->achievements[0].id, "achievement_a") << "kept in number order";
     EXPECT_EQ(catalogue->achievements[1].title, "B");
+
+    ASSERT_EQ(catalogue->mineralGroups.size(), 1u) << "notes are passed over";
+    EXPECT_EQ(catalogue->mineralGroups[0].name, "Iron sulfides");
+    EXPECT_EQ(catalogue->mineralGroups[0].members,
+              (std::vector<const game::Item*>{&minerals[0], &minerals[1]}));
     EXPECT_EQ(catalogue->sulfateMineralList,
               (std::vector<const game::Item*>{&minerals[1], &minerals[0]}));
     EXPECT_EQ(catalogue->oxideMineralList, (std::vector<const game::Item*>{&minerals[1]}));
@@ -215,6 +226,18 @@ TEST_F(CatalogueLoaderTest, FaultsAreReportedWithFileRecordAndField) {
          R"(achievements.json: field "categories": field "silicateMineralList": missing)"},
         {"unknown category", [](Files& f) { f.achievements["categories"]["gemList"] = {"pyrite"}; },
          R"(achievements.json: field "categories": field "gemList": unknown field)"},
+        {"group member not a mineral",
+         [](Files& f) {
+             f.groups["groups"][0]["members"] = {"pyrite", "fe"};
+         },
+         R"(groups.json: group 0: field "members": entry 1: "fe" is not a mineral of minerals.json)"},
+        {"group without members",
+         [](Files& f) { f.groups["groups"][0]["members"] = json::array(); },
+         R"(groups.json: group 0: field "members": expected a non-empty array of mineral ids)"},
+        {"group named twice", [](Files& f) { f.groups["groups"].push_back(f.groups["groups"][0]); },
+         R"(groups.json: group 1: field "name": repeated name "Iron sulfides")"},
+        {"group field unknown", [](Files& f) { f.groups["groups"][0]["sources"] = "x"; },
+         R"(groups.json: group 0: field "sources": unknown field)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

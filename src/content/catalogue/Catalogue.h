@@ -2,6 +2,7 @@
 
 #include "game/catalogue/Item.h"
 #include "game/catalogue/ItemDataBase.h"
+#include "game/catalogue/MineralGroup.h"
 
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     game::ItemDataBase mineralDataBase;
 
     std::vector<Achievement> achievements; // in number order
+
+    // The mineral groups and varieties the search boxes know by name (groups.json).
+    std::vector<game::MineralGroup> mineralGroups;
 
     // The achievement categories: the minerals to discover for each category achievement.
     std::vector<const game::Item*> rubyAndSapphireVarietyList;

@@ -147,6 +147,7 @@ public:
         ReadItems("minerals.json", "minerals", Kind::Mineral, catalogue_->mineralDataBase);
         ResolveIngredients();
         ReadAchievements("achievements.json");
+        ReadGroups("groups.json");
         return std::move(catalogue_);
     }
 
@@ -417,6 +418,39 @@ private:
         RefuseUnknownKeys(categories, known, inCategories);
         for (const auto& [name, target] : lists)
             ReadCategory(categories, name, *target, inCategories);
+    }
+
+    // Keys beginning with "_" are the authors' notes (the references a membership was checked
+    // against), which JSON has no comments for; every other key must be known.
+    static void RefuseUnknownKeysButNotes(const json& object, const std::set<std::string>& known,
+                                          const Place& place) {
+        for (const auto& [key, value] : object.items())
+            if (!key.starts_with('_') && !known.contains(key))
+                place.Field(key).Fail("unknown field");
+    }
+
+    void ReadGroups(const std::string& file) {
+        const json root = ReadFile(file);
+        const Place place(file);
+        if (!root.is_object()) place.Fail("expected an object with \"groups\"");
+        RefuseUnknownKeysButNotes(root, {"groups"}, place);
+        const json& list = Member(root, "groups", place);
+        if (!list.is_array())
+            place.Field("groups").Fail(std::string("expected an array, found ") + TypeName(list));
+        std::set<std::string> names;
+        for (size_t index = 0; index < list.size(); ++index) {
+            const json& entry = list[index];
+            const Place at = place.Named("group " + std::to_string(index));
+            if (!entry.is_object())
+                at.Fail(std::string("expected an object, found ") + TypeName(entry));
+            RefuseUnknownKeysButNotes(entry, {"name", "members"}, at);
+            game::MineralGroup group;
+            group.name = Text(entry, "name", at, true);
+            if (!names.insert(group.name).second)
+                at.Field("name").Fail("repeated name " + Quoted(group.name));
+            ReadCategory(entry, "members", group.members, at);
+            catalogue_->mineralGroups.push_back(std::move(group));
+        }
     }
 
     void ReadCategory(const json& categories, const char* name, std::vector<const Item*>& target,

@@ -12,9 +12,10 @@ class AssetReader;
 
 namespace content {
 
-// Reads elements.json, extra_elements.json, minerals.json and achievements.json from one
-// folder of the assets and checks every record before the game may use any of it. Item pictures are
-// made here from each record's "displayUI".
+// Reads elements.json, extra_elements.json, minerals.json, achievements.json and groups.json
+// from one
+// folder of the assets and checks every record before the game may use any of it. Item
+// pictures are made here from each record's "displayUI".
 class CatalogueLoader {
 public:
     // How much data the game needs.

@@ -53,7 +53,7 @@ void ListSearchInput::OnArrival() {
 
 void ListSearchInput::OnEdit() {
     if (!started_) return; // the lists fill when they start; nothing to filter before
-    FilterByNameOrFormula(ShortedList(), input->Text(), listOfMove);
+    FilterByNameOrFormula(ShortedList(), input->Text(), listOfMove, mineralGroups);
     Show(listOfMove);
     std::string note;
     if (listOfMove.empty() && !input->Text().empty()) {
@@ -63,7 +63,7 @@ void ListSearchInput::OnEdit() {
             return std::find(shown.begin(), shown.end(), item) != shown.end();
         });
         std::vector<const Item*> found;
-        FilterByNameOrFormula(usedUp, input->Text(), found);
+        FilterByNameOrFormula(usedUp, input->Text(), found, mineralGroups);
         // Searching an empty list, the list's own note says why it is empty.
         if (!found.empty())
             note = UsedUpText(found);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/catalogue/Item.h"
+#include "game/catalogue/MineralGroup.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ namespace game {
 class SableInputField;
 
 // The steps shared by the element and mineral lists' search boxes: the field slides in on the
-// search button, filters its list by object name or formula as the player types, and slides
-// away with the full list back once it loses focus. A search that finds only items that have
+// search button, filters its list by object name, group name or formula as the player types, and
+// slides away with the full list back once it loses focus. A search that finds only items that have
 // left the list, having made everything they can, says so on `usedUpNote` instead of leaving
 // the column empty, and so does one that finds nothing at all. The box supplies its list's order
 // and view.
@@ -34,6 +35,8 @@ public:
     bool isArrived = false;
     std::vector<const Item*> listOfMove;
     engine::TextLabel* usedUpNote = nullptr;
+    // The groups whose name also finds their members; none when unset.
+    const std::vector<MineralGroup>* mineralGroups = nullptr;
 
     // "Caesium has made everything it can", "Caesium and Gold have made everything they can".
     static std::string UsedUpText(const std::vector<const Item*>& items);

@@ -23,7 +23,8 @@ void SearchEncyclopediaInput::OnStart() {
 
 void SearchEncyclopediaInput::OnEdit() {
     if (!started_) return; // the encyclopedia fills when it starts; nothing to filter before
-    FilterByNameOrFormula(encyclopediaStorage->contentList, input->Text(), listOfMove);
+    FilterByNameOrFormula(encyclopediaStorage->contentList, input->Text(), listOfMove,
+                          mineralGroups);
     encyclopediaScrollRect->RefreshList(listOfMove);
     GetScene().Events().Emit(
         "search",

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/catalogue/Item.h"
+#include "game/catalogue/MineralGroup.h"
 
 #include <vector>
 
@@ -11,14 +12,16 @@ class SableInputField;
 class EncyclopediaScrollRect;
 class EncyclopediaStorage;
 
-// The encyclopedia's search box: filters the encyclopedia by object name as the player types,
-// keeping its order (discovered minerals first).
+// The encyclopedia's search box: filters the encyclopedia by object name, group name, then formula,
+// as the player types, keeping its order (discovered minerals first).
 class SearchEncyclopediaInput : public engine::Component {
 public:
     SableInputField* input = nullptr;
     EncyclopediaScrollRect* encyclopediaScrollRect = nullptr;
     EncyclopediaStorage* encyclopediaStorage = nullptr;
     std::vector<const Item*> listOfMove;
+    // The groups whose name also finds their members, after the names; none when unset.
+    const std::vector<MineralGroup>* mineralGroups = nullptr;
 
     // Bound to the field's text changes.
     void OnEdit();

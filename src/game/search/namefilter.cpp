@@ -3,6 +3,7 @@
 #include "engine/text/utf8.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace game {
 
@@ -67,13 +68,15 @@ bool FormulaContains(std::string_view formula, std::string_view text) {
 }
 
 void FilterByNameOrFormula(const std::vector<const Item*>& all, std::string_view text,
-                           std::vector<const Item*>& result) {
+                           std::vector<const Item*>& result,
+                           const std::vector<MineralGroup>* groups) {
     FilterByName(all, text, result);
-    const size_t byName = result.size();
+    if (groups) AddGroupMembers(all, *groups, text, result);
+    const size_t found = result.size();
     for (const Item* item : all) {
         if (!item || !FormulaContains(SearchFormula(*item), text)) continue;
-        if (std::find(result.begin(), result.begin() + static_cast<long>(byName), item) ==
-            result.begin() + static_cast<long>(byName))
+        if (std::find(result.begin(), result.begin() + static_cast<long>(found), item) ==
+            result.begin() + static_cast<long>(found))
             result.push_back(item);
     }
 }
@@ -86,6 +89,20 @@ void FilterByName(const std::vector<const Item*>& all, std::string_view text,
         if (item && FoldCase(item->name).find(needle) != std::u32string::npos)
             result.push_back(item);
     }
+}
+
+void AddGroupMembers(const std::vector<const Item*>& all, const std::vector<MineralGroup>& groups,
+                     std::string_view text, std::vector<const Item*>& result) {
+    if (text.empty()) return;
+    const std::u32string needle = FoldCase(text);
+    std::unordered_set<const Item*> members;
+    for (const MineralGroup& group : groups)
+        if (FoldCase(group.name).find(needle) != std::u32string::npos)
+            members.insert(group.members.begin(), group.members.end());
+    if (members.empty()) return;
+    const std::unordered_set<const Item*> found(result.begin(), result.end());
+    for (const Item* item : all)
+        if (members.contains(item) && !found.contains(item)) result.push_back(item);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/catalogue/Item.h"
+#include "game/catalogue/MineralGroup.h"
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ bool ContainsIgnoringCase(std::string_view name, std::string_view text);
 void FilterByName(const std::vector<const Item*>& all, std::string_view text,
                   std::vector<const Item*>& result);
 
+// Appends to `result` the items of `all` not in it yet that belong to a group whose name
+// contains `text` (ignoring case), in the order of `all`: a search for "garnet" finds the
+// garnets after the names that say garnet. The empty text names no group.
+void AddGroupMembers(const std::vector<const Item*>& all, const std::vector<MineralGroup>& groups,
+                     std::string_view text, std::vector<const Item*>& result);
+
 // The formula a search matches: an element's symbol, or a mineral's formula with the water
 // of a hydrate after a middle dot ("CuSO4·5H2O").
 std::string SearchFormula(const Item& item);
@@ -34,9 +41,10 @@ std::string SearchFormula(const Item& item);
 // either case ("co" is both).
 bool FormulaContains(std::string_view formula, std::string_view text);
 
-// Like FilterByName, then the items whose formula holds `text` (FormulaContains) that the
-// names did not find, in order.
+// Like FilterByName, then the members of the groups named by `text` (AddGroupMembers), then
+// the items whose formula holds `text` (FormulaContains) not found yet, each in order.
 void FilterByNameOrFormula(const std::vector<const Item*>& all, std::string_view text,
-                           std::vector<const Item*>& result);
+                           std::vector<const Item*>& result,
+                           const std::vector<MineralGroup>* groups = nullptr);
 
 } // namespace game

@@ -84,3 +84,43 @@ TEST(NameFilter, KeepsTheListOrderAndReplacesTheOldResult) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(NameFilter, GroupMembersFollowTheNameMatchesInListOrderOnce) {
+    std::deque<game::Item> items;
+    for (const char* name : {"Almandine", "Calcite", "Garnet Schist", "Pyrope", "Ruby", "Sapphire"})
+        items.emplace_back().name = name;
+    std::vector<const game::Item*> all;
+    for (const game::Item& item : items)
+        all.push_back(&item);
+    const game::Item* almandine = all[0];
+    const game::Item* schist = all[2];
+    const game::Item* pyrope = all[3];
+    const game::Item* ruby = all[4];
+    const game::Item* sapphire = all[5];
+    // Pyrope stands first in its group but after Almandine in the list; the schist is a
+    // member too, already found by its name.
+    const std::vector<game::MineralGroup> groups = {{"Garnet", {pyrope, almandine, schist}},
+                                                    {"Corundum", {sapphire, ruby}}};
+    struct Case {
+        const char* text;
+        std::vector<const game::Item*> expected;
+    };
+    const Case cases[] = {
+        {"garnet", {schist, almandine, pyrope}},
+        {"GARN", {schist, almandine, pyrope}},
+        {"corundum", {ruby, sapphire}},
+        {"r", {schist, pyrope, ruby, sapphire, almandine}}, // both groups, after the names
+        {"", {almandine, all[1], schist, pyrope, ruby, sapphire}},
+        {"quartz", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<const game::Item*> result;
+        game::FilterByName(all, c.text, result);
+        game::AddGroupMembers(all, groups, c.text, result);
+        EXPECT_EQ(result, c.expected) << '"' << c.text << '"';
+    }
+}
+
+} // namespace

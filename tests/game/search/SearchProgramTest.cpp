@@ -85,8 +85,16 @@ TEST(SearchProgramTest, BoxesFilterByObjectNameIgnoringCaseAndCloseWithTheFullLi
         ids.push_back(row["id"]);
         locked.push_back(row["locked"]);
     }
-    EXPECT_EQ(ids, json::array({"Quartz", "Aquamarine", "Rose Quartz", "Smoky Quartz"}));
-    EXPECT_EQ(locked, json::array({false, true, true, true}));
+    // Then the rest of the quartz group, whose name the text is in too, locked as they are.
+    EXPECT_EQ(ids, json::array({"Quartz", "Aquamarine", "Rose Quartz", "Smoky Quartz", "Amethyst",
+                                "Chalcedony"}));
+    EXPECT_EQ(locked, json::array({false, true, true, true, true, true}));
+    const json& groups = encyclopediaFiltered["mineralGroups"];
+    const auto quartz = std::find_if(groups.begin(), groups.end(),
+                                     [](const json& group) { return group["name"] == "Quartz"; });
+    ASSERT_NE(quartz, groups.end());
+    EXPECT_EQ((*quartz)["members"],
+              json::array({"Quartz", "Amethyst", "Smoky Quartz", "Rose Quartz", "Chalcedony"}));
     // Shown again, the encyclopedia forgets its search.
     EXPECT_EQ(encyclopediaShownAgain["search"]["encyclopedia"]["text"], "");
     EXPECT_EQ(encyclopediaShownAgain["search"]["encyclopedia"]["results"], 165);
