@@ -117,8 +117,7 @@ TEST(NameFilter, GroupMembersFollowTheNameMatchesInListOrderOnce) {
     };
     for (const Case& c : cases) {
         std::vector<const game::Item*> result;
-        game::FilterByName(all, c.text, result);
-        game::AddGroupMembers(all, groups, c.text, result);
+        game::FilterByNameOrFormula(all, c.text, result, &groups);
         EXPECT_EQ(result, c.expected) << '"' << c.text << '"';
     }
 }
