@@ -1,6 +1,7 @@
 #include "game/OnScreen.h"
 #include "game/lists/GameFixture.h"
 
+#include "content/catalogue/Catalogue.h"
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
 #include "game/encyclopedia/EncyclopediaStorage.h"
 #include "game/search/SableInputField.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,8 +113,15 @@ TEST_F(SearchFoldingTest, EachBoxFindsNamesBeginningWithEveryCapitalFromASmallLe
                 box.field->SetText(query);
                 Frames(2);
                 std::vector<std::string> expected, found, startingWith;
+                // A name holding the query, or a member of a group whose name holds it.
+                std::set<const game::Item*> grouped;
+                for (const game::MineralGroup& group : World().GetCatalogue().mineralGroups)
+                    if (Small(group.name).find(small) != std::string::npos)
+                        grouped.insert(group.members.begin(), group.members.end());
                 for (const game::Item* item : *box.all)
-                    if (Small(item->name).find(small) != std::string::npos) expected.push_back(item->name);
+                    if (Small(item->name).find(small) != std::string::npos ||
+                        grouped.contains(item))
+                        expected.push_back(item->name);
                 for (const game::Item* item : *box.found) {
                     found.push_back(item->name);
                     if (item->name.rfind(capital, 0) == 0) startingWith.push_back(item->name);
@@ -122,9 +131,23 @@ TEST_F(SearchFoldingTest, EachBoxFindsNamesBeginningWithEveryCapitalFromASmallLe
                 EXPECT_EQ(found, expected);
                 EXPECT_FALSE(startingWith.empty()) << "no name beginning with " << capital;
 
-                std::vector<std::string> names;
-                for (const game::Item* item : *box.found)
-                    names.push_back(box.shownName(*item));
+                // The encyclopedia sorts its results once it has shown them (a group's members
+                // show after the names), so its screen is held against the rows it shows,
+                // which must be what it found.
+                std::vector<std::string> names, shown;
+                const bool encyclopedia = std::string(box.name) == "encyclopedia";
+                if (encyclopedia) {
+                    for (const auto& row :
+                         World().encyclopedia.encyclopediaScrollRect->itemBilgileri) {
+                        names.push_back(box.shownName(*row.item));
+                        shown.push_back(row.item->name);
+                    }
+                    std::sort(shown.begin(), shown.end());
+                    EXPECT_EQ(shown, found);
+                } else {
+                    for (const game::Item* item : *box.found)
+                        names.push_back(box.shownName(*item));
+                }
                 fixtures::ExpectScreenShows(*box.list, names, false);
                 box.list->scrollView->SetVerticalNormalizedPosition(0);
                 Frames(2);
