@@ -365,6 +365,7 @@ void ListsScene::BuildFooter(GameWorld& world) {
     engine::SceneObject& noteText =
         Anchored(scene, "Text", note, kStretch, {0, 0}, {-2 * style::kSpacing, -style::kSpacing});
     leavingNote = &note.AddComponent<game::LeavingNote>();
+    leavingNote->keepClearOf = giftButton;
     leavingNote->label =
         &Label(noteText, "", style::kSmallSize, style::kText, engine::HorizontalAlignment::Center);
     note.SetActive(false);

@@ -42,6 +42,20 @@ void LeavingNote::Show(const std::vector<const Item*>& elements,
     Object().SetActive(true);
 }
 
+void LeavingNote::OnLayout() {
+    engine::SceneObject& note = Object();
+    if (!home_) home_ = note.AnchoredPosition();
+    if (note.AnchoredPosition() != *home_) note.SetAnchoredPosition(*home_);
+    if (!keepClearOf || !keepClearOf->ActiveInHierarchy()) return;
+    const engine::Rect mine = note.WorldRect();
+    const engine::Rect theirs = keepClearOf->WorldRect();
+    const bool overlaps = mine.x < theirs.Right() && theirs.x < mine.Right() &&
+                          mine.y < theirs.Top() && theirs.y < mine.Top();
+    if (!overlaps) return;
+    // Lifted over the button (the footer and its cards are in canvas units, unscaled).
+    note.SetAnchoredPosition({home_->x, home_->y + theirs.Top() + kClearGap - mine.y});
+}
+
 void LeavingNote::OnFrame() {
     const bool covered =
         std::any_of(coveringObjects.begin(), coveringObjects.end(),

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "engine/storage/files.h"
+#include "game/lists/LeavingNote.h"
 
 #include <filesystem>
 #include <set>
@@ -284,6 +285,36 @@ TEST_F(ElementListControlTest, TheEndBanner) {
     Minerals().AfterResetGame();
     Elements().AfterResetGame();
     EXPECT_FALSE(World().lists.endBanner->ActiveSelf());
+}
+
+// The note of what leaves a list shares the footer with the gift button: it never covers it,
+// standing above it while it shows, in its own place otherwise.
+TEST_F(ElementListControlTest, TheLeavingNoteNeverCoversTheGiftButton) {
+    game::LeavingNote& note = *World().lists.leavingNote;
+    const game::Item* iron = Catalogue().FindItem("Iron");
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+    };
+    note.Show({iron}, {});
+    Frames(2);
+    const engine::Rect home = note.Object().WorldRect();
+
+    while (!GiftShown())
+        DiscoverMore(1);
+    Frames(120); // the button's entrance
+    note.Show({iron}, {});
+    const engine::SceneObject& gift = *World().lists.giftButton;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        ASSERT_TRUE(note.Object().ActiveInHierarchy());
+        EXPECT_FALSE(overlap(note.Object().WorldRect(), gift.WorldRect())) << "frame " << frame;
+    }
+
+    Elements().AddGiftElementButton();
+    Frames(60);
+    note.Show({iron}, {});
+    Frames(2);
+    EXPECT_EQ(note.Object().WorldRect(), home) << "back in its place once the button has gone";
 }
 
 } // namespace
