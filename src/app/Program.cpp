@@ -55,7 +55,7 @@ int RunHeadless(const Options& options, const engine::AssetReader& assets, std::
                 std::ostream& err) {
     std::string scriptText;
     if (!options.scriptPath.empty()) {
-        auto text = engine::ReadWholeFile(options.scriptPath);
+        auto text = ScriptRunner::ReadScript(options.scriptPath);
         if (!text) {
             err << "druse: cannot read the script " << options.scriptPath << '\n';
             return 2;

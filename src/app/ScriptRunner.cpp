@@ -4,11 +4,14 @@
 #include "app/jsonlines.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/storage/files.h"
 #include "engine/util/DecimalText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iostream>
+#include <iterator>
 #include <sstream>
 
 namespace app {
@@ -54,9 +57,10 @@ bool ParseNumber(const std::string& text, double& value) {
 struct Range {
     double low, high;
     const char* belowZero = "needs a number of zero or more";
+    bool whole = false; // a count: 1.5 frames is a slip, not one frame
 };
 constexpr Range kCoordinate{-ScriptRunner::kMaxCoordinate, ScriptRunner::kMaxCoordinate};
-constexpr Range kFrameCount{0, ScriptRunner::kMaxFrames};
+constexpr Range kFrameCount{0, ScriptRunner::kMaxFrames, "needs a number of zero or more", true};
 constexpr Range kDuration{0, ScriptRunner::kMaxFrames* ScriptRunner::kFrameTime,
                           "needs a duration of zero or more"};
 constexpr Range kClockShift{-ScriptRunner::kMaxClockShift, ScriptRunner::kMaxClockShift};
@@ -65,6 +69,7 @@ std::string CheckNumber(const std::string& text, const Range& range) {
     double v = 0;
     if (!ParseNumber(text, v)) return "'" + text + "' is not a number";
     if (range.low == 0 && v < 0) return range.belowZero;
+    if (range.whole && v != std::floor(v)) return "'" + text + "' is not a whole number";
     if (v < range.low || v > range.high) {
         std::ostringstream bounds;
         bounds << "'" << text << "' is outside " << range.low << " to " << range.high;
@@ -114,6 +119,13 @@ ScriptRunner::ScriptRunner(GameSession& session, std::ostream& out,
     : session_(session), out_(out), advanceClock_(std::move(advanceClock)),
       frame_(std::move(frame)) {
     AddBuiltins();
+}
+
+std::optional<std::string> ScriptRunner::ReadScript(const std::string& path) {
+    if (path != "-") return engine::ReadWholeFile(path);
+    std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    if (std::cin.bad()) return std::nullopt;
+    return text;
 }
 
 void ScriptRunner::AddCommand(const std::string& name, Command command) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     // `advanceClock` moves the simulated wall clock; `frame` runs one frame of the game.
     ScriptRunner(GameSession& session, std::ostream& out, std::function<void(double)> advanceClock,
                  std::function<void()> frame);
+
+    // The text of the script at `path`, or of standard input for "-"; nullopt when it cannot
+    // be read.
+    static std::optional<std::string> ReadScript(const std::string& path);
 
     void AddCommand(const std::string& name, Command command);
     // Parses and checks the script; on a fault sets `error` naming the line.

@@ -154,7 +154,7 @@ int WindowProgram::WatchLifecycle(void* program, SDL_Event* event) {
 int WindowProgram::Run() {
     std::string scriptText;
     if (!options_.scriptPath.empty()) {
-        auto text = engine::ReadWholeFile(options_.scriptPath);
+        auto text = ScriptRunner::ReadScript(options_.scriptPath);
         if (!text) {
             err_ << "druse: cannot read the script " << options_.scriptPath << '\n';
             return 2;

@@ -88,6 +88,8 @@ TEST(ProgramTest, NumbersOutOfBoundsAndClosedPanelsAreRefusedWithTheLine) {
     };
     const Case cases[] = {
         {"frames 2147483647\n", 2, "script line 1: frames '2147483647' is outside 0 to 1e+06"},
+        {"frames 1.5\n", 2, "script line 1: frames '1.5' is not a whole number"},
+        {"frames 1\nframes 2e-1\n", 2, "script line 2: frames '2e-1' is not a whole number"},
         {"frames 1\nwait 1e300\n", 2, "script line 2: wait '1e300' is outside"},
         {"tap 1e300 5\n", 2, "script line 1: tap '1e300' is outside -100000 to 100000"},
         {"down 5 -1e300\n", 2, "script line 1: down '-1e300' is outside"},
@@ -106,6 +108,25 @@ TEST(ProgramTest, NumbersOutOfBoundsAndClosedPanelsAreRefusedWithTheLine) {
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     }
+}
+
+TEST(ProgramTest, AScriptNamedDashIsReadFromStandardInput) {
+    fixtures::ProgramRunner runner("stdin-script");
+    const std::string command = "printf 'frames 3\\ndump piped\\n' | " +
+                                fixtures::ProgramCommand() + " --headless --data-dir '" +
+                                runner.DataDir() + "' --script - 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    const int raw = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    const auto dump = nlohmann::json::parse(output);
+    EXPECT_EQ(dump["label"], "piped");
+    EXPECT_EQ(dump["dump"]["frame"], 3);
 }
 
 TEST(ProgramTest, AReaderThatClosesEarlyEndsTheRunAsAQuit) {
