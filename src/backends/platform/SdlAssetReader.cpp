@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace backends {
 
 namespace {
@@ -56,6 +58,11 @@ std::optional<std::string> SdlAssetReader::Read(const std::string& path, std::st
         if (error) *error = "cannot read " + where + ": " + (note_.empty() ? why : note_);
         return std::nullopt;
     };
+    // Only a regular file is opened: opening a pipe would wait for a writer for ever, and a
+    // device could do anything. (A phone's packaged assets are not on the file system.)
+    struct stat info {};
+    if (::stat(where.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return fail(S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
     SDL_RWops* file = SDL_RWFromFile(where.c_str(), "rb");
     if (!file) return fail(SDL_GetError());
     // The stream's size is not trusted for reserving: a folder opened as a file claims to be

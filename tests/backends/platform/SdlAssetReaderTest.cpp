@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,7 +36,9 @@ TEST_F(SdlAssetReaderTest, ReadsWholeFilesAndNamesWhereAFailedOneWasLookedFor) {
 
     EXPECT_EQ(assets.Read("icons/big.svg"), bytes);
     EXPECT_EQ(assets.Read("empty.json"), "");
-    for (const char* missing : {"icons/none.svg", "icons/folder.svg"}) {
+    // A pipe would block the open for ever: refused as a missing file is.
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0644), 0);
+    for (const char* missing : {"icons/none.svg", "icons/folder.svg", "pipe.json"}) {
         std::string error;
         EXPECT_EQ(assets.Read(missing, &error), std::nullopt) << missing;
         EXPECT_EQ(error.rfind("cannot read " + (folder / missing).string() + ": ", 0), 0u) << error;
