@@ -17,6 +17,7 @@
 #include "backends/sdl/TtfTextMeasurer.h"
 #include "backends/sdl/pngfile.h"
 #include "content/sound/MusicLoop.h"
+#include "content/sound/SoundBank.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/storage/files.h"
@@ -124,8 +125,12 @@ int WindowProgram::Open() {
     log.Info("window: " + std::to_string(width) + "x" + std::to_string(height) + " pixels, " +
              window_->RendererName() +
              (window_->HasVsync() ? " renderer with vsync" : " renderer"));
-    // The music is made on a thread of its own as soon as there is a device to hear it.
-    if (audio_->Open(log)) content::MusicLoop::Shared()->Prepare();
+    // The music and the cues are made on threads of their own as soon as there is a device
+    // to hear them.
+    if (audio_->Open(log)) {
+        content::MusicLoop::Shared()->Prepare();
+        content::SoundBank::Shared().Prepare();
+    }
     haptics_->Open(log);
     renderer_ = std::make_unique<backends::SdlRenderer>(window_->Renderer(), *fonts_, log);
     translator_.SetScreen(width, height, window_->PixelsPerPoint());

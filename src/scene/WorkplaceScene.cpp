@@ -89,11 +89,8 @@ engine::SpriteRef HighlightRing() {
     return ring;
 }
 
-// The cues are synthesised once per process and shared by every scene.
-const content::SoundBank& Cues() {
-    static const content::SoundBank bank = content::SoundBank::SynthesiseCues();
-    return bank;
-}
+// The cues are made once per process, when first played, and shared by every scene.
+const content::SoundBank& Cues() { return content::SoundBank::Shared(); }
 
 } // namespace
 

@@ -4,7 +4,7 @@ namespace backends {
 
 void RecordingAudioDevice::Play(int sourceId, const engine::AudioClipRef& clip, double delay, float,
                                 bool muted, bool loop) {
-    starts_.push_back({sourceId, clip ? clip->name : std::string(), delay, muted, loop});
+    starts_.push_back({sourceId, clip ? clip->name : std::string(), delay, muted, loop, clip});
 }
 
 } // namespace backends

@@ -16,6 +16,7 @@ public:
         double delay;
         bool muted;
         bool loop;
+        engine::AudioClipRef sound; // the clip itself; nothing here makes its samples
     };
 
     void Play(int sourceId, const engine::AudioClipRef& clip, double delay, float volume,

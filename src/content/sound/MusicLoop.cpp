@@ -98,6 +98,8 @@ constexpr Chord kChords[] = {
 constexpr double kBar = 8;
 constexpr double kStep = 0.5;
 constexpr int kRest = -99;
+constexpr double kEcho = 0.75; // seconds between an arpeggio note and its echoes
+constexpr float kEchoGains[3] = {1, 0.3f, 0.1f};
 // Steps within a bar, relative to the chord's arpeggio note; rests leave room to breathe.
 constexpr int kPattern[16] = {0, 2, 4, kRest, 3, 1, kRest, 2, 0, 2, 5, kRest, 4, 2, 1, kRest};
 
@@ -105,7 +107,6 @@ constexpr int kPattern[16] = {0, 2, 4, kRest, 3, 1, kRest, 2, 0, 2, 5, kRest, 4,
 
 engine::AudioClip MusicLoop::Synthesise() {
     std::vector<float> loop(kLoop, 0.0f);
-    std::vector<float> arpeggio(kLoop, 0.0f);
     const Wavetable pad{1.0f, 0.18f, 0.05f};
     const Wavetable pluck{1.0f, 0.22f, 0.06f, 0.03f};
     const Wavetable bass{1.0f, 0.3f};
@@ -124,16 +125,13 @@ engine::AudioClip MusicLoop::Synthesise() {
             const int index = std::clamp(chord.arpeggioFrom + kPattern[step], 0,
                                          static_cast<int>(std::size(kScale)) - 1);
             const float gain = 0.11f + 0.02f * humanise.Next();
-            AddNote(arpeggio, pluck, at + step * kStep, 1.8, MidiHz(kScale[index]), gain, 0.006,
-                    0.5, 0.4);
+            // With a soft echo, each repeat played as a note of its own: a buffer of the
+            // arpeggio to echo would be another 11 MB while the loop is made.
+            for (int repeat = 0; repeat < 3; ++repeat)
+                AddNote(loop, pluck, at + step * kStep + repeat * kEcho, 1.8,
+                        MidiHz(kScale[index]), gain * kEchoGains[repeat], 0.006, 0.5, 0.4);
         }
     }
-    // A soft echo on the arpeggio, wrapping round the loop like everything else.
-    const int echo = static_cast<int>(0.75 * kRate);
-    for (int i = 0; i < kLoop; ++i)
-        loop[i] += arpeggio[i] + 0.3f * arpeggio[(i - echo + kLoop) % kLoop] +
-                   0.1f * arpeggio[(i - 2 * echo + 2 * kLoop) % kLoop];
-    arpeggio = {}; // the loop is 11 MB of floats a buffer: hold no more than needed at once
 
     // Start where the wave crosses zero, so the first and last samples are both near silence
     // and the join is just two neighbouring samples of one continuous wave.

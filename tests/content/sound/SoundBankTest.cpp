@@ -106,6 +106,22 @@ TEST(SoundBankTest, SynthesisIsTheSameEveryRun) {
         EXPECT_EQ((again.*cue.clip)->samples, (Cues().*cue.clip)->samples) << cue.name;
 }
 
+TEST(SoundBankTest, TheSharedCuesAreMadeOnlyWhenAskedForAndAreTheSameCues) {
+    const SoundBank& shared = SoundBank::Shared();
+    EXPECT_EQ(&shared, &SoundBank::Shared()) << "one per process";
+    for (const Cue& cue : kCues)
+        EXPECT_FALSE((shared.*cue.clip)->Ready()) << cue.name << ": nothing has asked for it";
+    shared.Prepare();
+    for (const Cue& cue : kCues) {
+        const AudioClip& late = *(shared.*cue.clip);
+        const AudioClip& made = *(Cues().*cue.clip);
+        EXPECT_EQ(late.name, made.name);
+        EXPECT_EQ(late.Length(), made.Length()) << cue.name << ": known before it is made";
+        EXPECT_EQ(late.Samples(), made.samples) << cue.name;
+    }
+    EXPECT_EQ(shared.music, nullptr);
+}
+
 TEST(MusicLoopTest, TheSharedLoopIsMadeOnlyWhenAskedForAndIsTheSameLoop) {
     const engine::AudioClipRef shared = content::MusicLoop::Shared();
     EXPECT_EQ(shared, content::MusicLoop::Shared()) << "one per process";

@@ -41,6 +41,10 @@ TEST_F(ClearWorkAreaTest, AFewItemsGoAtOncePlayingTheClearCue) {
     EXPECT_FALSE(Dialog().Object().ActiveSelf());
     EXPECT_EQ(ClearCues(), 1);
     EXPECT_FALSE(Clear().button->IsInteractable());
+    // Played into a device that makes no sound: the cue's samples are never made.
+    Frames(30);
+    ASSERT_EQ(audio.Starts().back().clip, "clearButton");
+    EXPECT_FALSE(audio.Starts().back().sound->Ready());
 }
 
 TEST_F(ClearWorkAreaTest, MoreThanAFewAskFirst) {
