@@ -263,8 +263,10 @@ void ListsScene::Build(GameWorld& world) {
     mineralScrollRect->startOrder = 2;
     mineralScrollRect->scrollView = mineralList;
     // Until the first discovery the mineral list says how to make one.
+    // Over the cells' lane (the mineral column's strip is on its right), clear of the strip.
     engine::SceneObject& note =
-        TopStrip(scene, "EmptyNote", mineralList->Object(), style::kSpacing, 220, 14);
+        Anchored(scene, "EmptyNote", mineralList->Object(), kTopStretch,
+                 {-kStripLane / 2, -style::kSpacing}, {-kStripLane - 16, 220});
     Label(note, std::string(kMineralListEmptyText), style::kSmallSize, style::kMutedText,
           engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
     note.SetActive(false);
