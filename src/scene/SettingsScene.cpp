@@ -301,10 +301,10 @@ void SettingsScene::BuildTutorial(GameWorld& world) {
                 Placed(scene, "Back", page, {0, 0}, {kPageButtonX, kPageButtonY}, kPageButtonSize),
                 "Back", style::kPanelRaised)
                 .AddAuthoredListener([control] { control->PreviousPage(); });
-        // Alone on the first page, it stands in the middle.
-        engine::SceneObject& next =
-            Placed(scene, last ? "Finish" : "Next", page, {first ? 0.5f : 1, 0},
-                   {first ? 0.0f : -kPageButtonX, kPageButtonY}, kPageButtonSize);
+        // In the same place on every page, the first's included, so a player tapping through
+        // never has to look for it.
+        engine::SceneObject& next = Placed(scene, last ? "Finish" : "Next", page, {1, 0},
+                                           {-kPageButtonX, kPageButtonY}, kPageButtonSize);
         engine::Button& nextButton =
             CaptionButton(scene, next, last ? "Let's play" : "Next", style::kAccent);
         if (last)

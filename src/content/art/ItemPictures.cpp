@@ -28,12 +28,6 @@ constexpr Family kFamilies[] = {
 };
 constexpr unsigned kUnknownFamily = 0x858c93;
 
-RgbColor FamilyColor(const std::string& family) {
-    for (const Family& f : kFamilies)
-        if (f.name == family) return RgbColor::FromHex(f.color);
-    return RgbColor::FromHex(kUnknownFamily);
-}
-
 // The tile's body: lit at the top, shaded at the bottom, with a gloss fading out over its
 // upper part.
 constexpr float kBodyTop = 4, kBodyBottom = 120;
@@ -57,6 +51,12 @@ RgbColor BodyShadeAt(RgbColor base, float y) {
 
 } // namespace
 
+RgbColor ElementFamilyColor(const std::string& family) {
+    for (const Family& f : kFamilies)
+        if (f.name == family) return RgbColor::FromHex(f.color);
+    return RgbColor::FromHex(kUnknownFamily);
+}
+
 std::vector<std::string> ElementFamilies() {
     std::vector<std::string> names;
     for (const Family& f : kFamilies)
@@ -66,14 +66,14 @@ std::vector<std::string> ElementFamilies() {
 }
 
 ElementTileGrounds ElementTileTextGrounds(const std::string& family) {
-    const RgbColor base = FamilyColor(family);
+    const RgbColor base = ElementFamilyColor(family);
     // The lightest point under the symbol is the top of its tallest letter.
     return {BodyShadeAt(base, kSymbolY - kSymbolCap / 2), base.Darker(kChipShade)};
 }
 
 engine::SpriteRef ElementTile(const std::string& key, const ElementLook& look) {
     constexpr float kSize = 128;
-    const RgbColor base = FamilyColor(look.family);
+    const RgbColor base = ElementFamilyColor(look.family);
     SvgWriter svg(kSize, kSize);
 
     // A two-step shadow reads as soft without a blur filter.

@@ -33,6 +33,8 @@ engine::SpriteRef MineralCrystal(const std::string& key, const MineralLook& look
 // The chemical families that have a colour of their own, then "" for the grey tile of any
 // other.
 std::vector<std::string> ElementFamilies();
+// The colour of a family's tiles (grey for one without a colour of its own).
+RgbColor ElementFamilyColor(const std::string& family);
 
 // What lies under an element tile's white text, where it is lightest: the symbol's ground and
 // the atomic number's, to check that both read.

@@ -1,11 +1,14 @@
 #include "content/art/TutorialPictures.h"
 
+#include "content/art/ItemPictures.h"
 #include "content/art/StrokeFont.h"
 #include "content/art/SvgWriter.h"
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -39,7 +42,8 @@ public:
             svg_.Rect(x + 8, y, width - 16, 64, 12, SvgPaint::Fill(p_.cell));
             const Vector2 centre{x + width / 2, y + 32};
             if (static_cast<size_t>(i) < symbols.size())
-                Tile(centre, 44, TileColor(i), symbols[static_cast<size_t>(i)]);
+                Tile(centre, 44, TileColor(symbols[static_cast<size_t>(i)]),
+                     symbols[static_cast<size_t>(i)]);
             centres.push_back(centre);
         }
         return centres;
@@ -62,9 +66,17 @@ public:
         StrokeFont::DrawCentred(svg_, symbol, centre, size * 0.36f, 0.14f, ink);
     }
 
-    RgbColor TileColor(int i) const {
-        const RgbColor colors[] = {p_.accent, p_.success, p_.danger.Mix(p_.highlight, 0.5f)};
-        return colors[i % 3];
+    // The colour the game gives the element of that symbol: its chemical family's.
+    static RgbColor TileColor(std::string_view symbol) {
+        static constexpr std::pair<std::string_view, const char*> kFamilies[] = {
+            {"O", "nonmetal"},
+            {"Si", "metalloid"},
+            {"Fe", "transition-metal"},
+            {"Ca", "alkaline-earth-metal"},
+        };
+        for (const auto& [shown, family] : kFamilies)
+            if (shown == symbol) return ElementFamilyColor(family);
+        return ElementFamilyColor("");
     }
 
     // A hexagonal prism, lit from the upper left.
@@ -172,14 +184,14 @@ void DragOut(Sketch& s) {
     const std::vector<Vector2> cells = s.Column(8, 120, 20, 3, {"Si", "O", "Fe"});
     const Vector2 drop{330, 104};
     s.Arrow(cells[1] + Vector2{34, -6}, {230, 40}, drop + Vector2{-44, -6}, s.Palette().accent);
-    s.Tile(drop, kTile, s.TileColor(1), "O");
+    s.Tile(drop, kTile, s.TileColor("O"), "O");
     s.Finger(drop + Vector2{10, 12});
 }
 
 void Merge(Sketch& s) {
     s.WorkArea(8, 424);
-    s.Tile({92, 132}, kTile, s.TileColor(1), "O");
-    s.Tile({124, 100}, kTile, s.TileColor(0), "Si", 0.92f);
+    s.Tile({92, 132}, kTile, s.TileColor("O"), "O");
+    s.Tile({124, 100}, kTile, s.TileColor("Si"), "Si", 0.92f);
     s.Finger({134, 112});
     s.BigArrow({200, 120}, {262, 120});
     s.Crystal({340, 118}, 120, s.Palette().text.Mix(s.Palette().accent, 0.25f));
@@ -190,13 +202,13 @@ void Merge(Sketch& s) {
 
 void Duplicate(Sketch& s) {
     s.WorkArea(8, 424);
-    s.Tile({130, 112}, kTile, s.TileColor(2), "Fe");
+    s.Tile({130, 112}, kTile, s.TileColor("Fe"), "Fe");
     s.Finger({138, 120}, 2);
     SvgPaint ink;
     ink.stroke = s.Palette().accent.Hex();
     StrokeFont::DrawCentred(s.Svg(), "x2", {62, 48}, 26, 0.16f, ink);
     s.Arrow({196, 96}, {240, 60}, {282, 92}, s.Palette().accent);
-    s.Tile({330, 112}, kTile, s.TileColor(2), "Fe");
+    s.Tile({330, 112}, kTile, s.TileColor("Fe"), "Fe");
     s.Sparkle({372, 68}, 10);
 }
 
@@ -227,9 +239,9 @@ void ThrowAway(Sketch& s) {
     s.WorkArea(8, 284);
     s.Column(304, 128, 20, 3, {});
     const TutorialPalette& p = s.Palette();
-    s.Tile({96, 124}, kTile, s.TileColor(0), "Si", 0.35f);
+    s.Tile({96, 124}, kTile, s.TileColor("Si"), "Si", 0.35f);
     s.Arrow({136, 112}, {240, 40}, {338, 92}, p.danger);
-    s.Tile({368, 112}, kTile * 0.8f, s.TileColor(0), "Si", 0.6f);
+    s.Tile({368, 112}, kTile * 0.8f, s.TileColor("Si"), "Si", 0.6f);
     s.Finger({374, 120});
     // A puff where it goes.
     for (int k = 0; k < 6; ++k) {
@@ -254,7 +266,7 @@ void Scroll(Sketch& s) {
     }
     // Sideways, towards the work area: the pull that takes an item out instead.
     s.Arrow({244, 120}, {300, 120}, {356, 120}, p.mutedText);
-    s.Tile({396, 120}, 44, s.TileColor(1), "Ca", 0.45f);
+    s.Tile({396, 120}, 44, s.TileColor("Ca"), "Ca", 0.45f);
 }
 
 void Gifts(Sketch& s) {

@@ -1,4 +1,5 @@
 #include "content/art/TutorialPictures.h"
+#include "content/art/ItemPictures.h"
 #include "content/art/svgcheck.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,25 @@ TEST(TutorialPicturesTest, EveryTopicIsItsOwnPictureOnTheWorkArea) {
         ASSERT_TRUE(raster) << n;
         // The work area and lists fill it but for a thin margin.
         EXPECT_GT(raster->Coverage(), 0.8) << n;
+    }
+}
+
+// The tutorial's element tiles have the colours the game gives those elements: their chemical
+// families' (oxygen a nonmetal, silicon a metalloid, iron a transition metal).
+TEST(TutorialPicturesTest, ElementTilesHaveTheirFamiliesColours) {
+    const struct {
+        TutorialTopic topic;
+        std::vector<const char*> families;
+    } cases[] = {
+        {TutorialTopic::DragOut, {"nonmetal", "metalloid", "transition-metal"}},
+        {TutorialTopic::Merge, {"nonmetal", "metalloid"}},
+        {TutorialTopic::Duplicate, {"transition-metal"}},
+    };
+    for (const auto& c : cases) {
+        const std::string svg = content::TutorialPicture(c.topic, kPalette)->svg.Text();
+        for (const char* family : c.families)
+            EXPECT_NE(svg.find(content::ElementFamilyColor(family).Hex()), std::string::npos)
+                << static_cast<int>(c.topic) << " " << family;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "game/shell/DisplaySettings.h"
 #include "game/shell/SettingsControl.h"
 
+#include <optional>
+
 namespace {
 
 using engine::Vector2;
@@ -57,6 +59,27 @@ TEST_F(SwitchWordsTest, EveryRowSaysOnOrOffAndTheWholeRowAnswers) {
             EXPECT_NE(r.on(), before) << "a tap on the word works the switch";
             EXPECT_EQ(Word(*r.row), r.on() ? "On" : "Off");
         }
+    }
+}
+
+// The tutorial's forward button (Next, and on the last page its Finish) stands in one place on
+// every page, so a player tapping through never has to look for it.
+TEST_F(SwitchWordsTest, TheTutorialsNextButtonStaysInOnePlace) {
+    engine::Scene& scene = session->GetScene();
+    std::optional<engine::Rect> first;
+    for (int page = 1;; ++page) {
+        const std::string path = "OverlayCanvas/Tutorial/Card/Page" + std::to_string(page);
+        engine::SceneObject* card = scene.Find(path);
+        if (!card) {
+            EXPECT_GT(page, 2) << "the tutorial has pages";
+            break;
+        }
+        engine::SceneObject* next = card->FindChild("Next");
+        if (!next) next = card->FindChild("Finish");
+        ASSERT_TRUE(next) << path;
+        const engine::Rect at = next->WorldRect();
+        if (!first) first = at;
+        EXPECT_EQ(at, *first) << path;
     }
 }
 
