@@ -5,6 +5,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,9 @@
 #include "game/Tag.h"
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/discovery/Achievements.h"
+#include "game/discovery/CollectionRecord.h"
 #include "game/discovery/DiscoveryPanelController.h"
+#include "game/discovery/FinaleControl.h"
 #include "game/discovery/NewMineralButton.h"
 #include "game/discovery/achievementprogress.h"
 #include "game/workplace/SFXManager.h"
@@ -31,6 +34,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <string>
 
 namespace scene {
@@ -150,6 +154,68 @@ void DiscoveryScene::Build(GameWorld& world) {
     }
 
     BuildAchievements(world);
+    BuildFinale(world);
+}
+
+void DiscoveryScene::BuildFinale(GameWorld& world) {
+    engine::Scene& scene = world.GetScene();
+    const size_t count = world.GetCatalogue().mineralDataBase.ItemList.size();
+    collectionRecord = &world.GameManager().AddComponent<game::CollectionRecord>();
+    collectionRecord->recordPath = "/collection.json";
+
+    // Over the game, opaque, and catching every touch, as the achievements screen does.
+    engine::SceneObject& screen = Stretched(scene, "Finale", world.OverlayCanvas());
+    Fill(screen, style::kBackground);
+    screen.SetTag(game::Tag::UIPanelAndButtons);
+    screen.AddComponent<engine::BoxCollider2D>().SetSize(
+        {style::kPastAnyScreen, style::kPastAnyScreen});
+    finale = &screen.AddComponent<game::FinaleControl>();
+    game::FinaleControl& control = *finale;
+    constexpr float kMargin = 24;
+    Label(TopStrip(scene, "Title", screen, 36, 56, kMargin), "The collection is complete",
+          style::kTitleSize, style::kHighlight, HorizontalAlignment::Center)
+        .bold = true;
+    Label(TopStrip(scene, "Count", screen, 96, 36, kMargin),
+          std::to_string(count) + " / " + std::to_string(count) + " minerals", style::kBodySize,
+          style::kMutedText, HorizontalAlignment::Center);
+
+    // Every picture, thirteen a row, in the encyclopedia's order.
+    constexpr int kColumns = 13;
+    constexpr float kGridTop = 144;
+    const float cell = (engine::Camera::kReferenceSize.x - 2 * kMargin) / kColumns;
+    engine::SceneObject& grid = TopStrip(scene, "Collection", screen, kGridTop,
+                                         cell * std::ceil(float(count) / kColumns), kMargin);
+    for (size_t i = 0; i < count; ++i) {
+        const float x = (static_cast<float>(i % kColumns) + 0.5f) * cell;
+        const float y = (static_cast<float>(i / kColumns) + 0.5f) * cell;
+        engine::SceneObject& slot = Placed(scene, "Mineral" + std::to_string(i + 1), grid, {0, 1},
+                                           {x, -y}, {cell - 4, cell - 4});
+        engine::Image& picture = Picture(slot);
+        picture.raycastTarget = false;
+        control.pictures.push_back(&picture);
+    }
+
+    const float figuresTop = kGridTop + cell * std::ceil(float(count) / kColumns) + 24;
+    constexpr float kLine = 40;
+    auto figure = [&](const std::string& name, float line) {
+        return &Label(TopStrip(scene, name, screen, figuresTop + line * kLine, kLine, kMargin), "",
+                      style::kBodySize, style::kText, HorizontalAlignment::Center);
+    };
+    control.timeText = figure("TimePlayed", 0);
+    control.hintsText = figure("HintsUsed", 1);
+    control.firstText = figure("FirstFind", 2);
+    control.lastText = figure("LastFind", 3);
+
+    engine::SceneObject& button = FromTop(scene, "EncyclopediaButton", screen,
+                                          figuresTop + 4 * kLine + 24, {420, style::kButtonHeight});
+    control.encyclopediaButton =
+        &CaptionButton(scene, button, "Open the encyclopedia", style::kAccent);
+    control.encyclopediaButton->AddAuthoredListener([&control] { control.OpenEncyclopedia(); });
+    Label(FromTop(scene, "Hint", screen, figuresTop + 4 * kLine + 24 + style::kButtonHeight + 16,
+                  {600, 32}),
+          "Touch anywhere else to close", style::kCaptionSize, style::kMutedText,
+          HorizontalAlignment::Center);
+    screen.SetActive(false);
 }
 
 void DiscoveryScene::BuildAchievements(GameWorld& world) {
@@ -340,6 +406,20 @@ void DiscoveryScene::Link(GameWorld& world) {
     controller.achievements = achievements;
     controller.buttonsControl = world.sidePanels.buttonsControl;
     controller.leavingNote = world.lists.leavingNote;
+    controller.finale = finale;
+
+    collectionRecord->mergeControl = world.workplace.mergeControl;
+    collectionRecord->hintMarketControl = world.hints.hintMarketControl;
+    finale->record = collectionRecord;
+    finale->unlockedMineralList = &world.UnlockedMineralList();
+    finale->encyclopediaStorage = world.encyclopedia.encyclopediaStorage;
+    finale->buttonsControl = world.sidePanels.buttonsControl;
+    // The end banner opens the finale again.
+    if (auto* face = world.lists.endBanner->GetComponent<engine::Image>()) {
+        face->raycastTarget = true;
+        game::FinaleControl* shown = finale;
+        Pressable(*world.lists.endBanner, face).AddAuthoredListener([shown] { shown->Show(); });
+    }
 
     game::NewMineralButton& button = *newMineralButton;
     button.descriptionPanel = world.encyclopedia.descriptionPanel;
@@ -372,6 +452,19 @@ void DiscoveryScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
                           ? nlohmann::json(controller.finalNoteText->text)
                           : nlohmann::json(nullptr)},
         {"scale", scale.x},
+    };
+    dump["finale"] = {
+        {"open", finale->Showing()},
+        {"timePlayed", finale->timeText->text},
+        {"hintsUsed", finale->hintsText->text},
+        {"firstFind", finale->firstText->text},
+        {"lastFind", finale->lastText->text},
+    };
+    dump["collectionRecord"] = {
+        {"path", collectionRecord->FilePath()},
+        {"playSeconds", std::round(collectionRecord->playSeconds * 1000) / 1000},
+        {"hintsUsed", collectionRecord->hintsUsed},
+        {"savingOn", collectionRecord->SavingOn()},
     };
     const services::OfflineGameServices* offline = world.OfflineGameServices();
     if (!offline) return; // a platform's client keeps its profile to itself

@@ -8,7 +8,9 @@ class SceneObject;
 
 namespace game {
 class Achievements;
+class CollectionRecord;
 class DiscoveryPanelController;
+class FinaleControl;
 class NewMineralButton;
 } // namespace game
 
@@ -42,11 +44,16 @@ struct DiscoveryScene {
     // "OverlayCanvas/AchievementBanner", the offline client's banner (null with a platform's
     // client, which shows its own); active while it shows.
     services::AchievementBanner* banner = nullptr;
+    // "OverlayCanvas/Finale": the whole collection once the last mineral is found.
+    game::FinaleControl* finale = nullptr;
+    // On the game manager: the finale's figures, in their own file.
+    game::CollectionRecord* collectionRecord = nullptr;
 
 private:
     void BuildAchievements(GameWorld& world);
     void BuildAchievementsScreen(GameWorld& world, services::OfflineGameServices& client);
     void BuildBanner(GameWorld& world, services::OfflineGameServices& client);
+    void BuildFinale(GameWorld& world);
 };
 
 } // namespace scene

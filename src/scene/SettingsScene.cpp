@@ -392,9 +392,11 @@ void SettingsScene::Link(GameWorld& world) {
     settings.notification = world.hints.notification;
     settings.vibrator = world.workplace.vibrator;
     settings.leavingNote = world.lists.leavingNote;
+    settings.collectionRecord = world.discovery.collectionRecord;
     displaySettings->elementScrollRect = world.lists.elementScrollRect;
     storageNotice->notification = world.hints.notification;
     storageNotice->saveControl = &world.GetSaveControl();
+    storageNotice->collectionRecord = world.discovery.collectionRecord;
     storageNotice->coveringScreens = {openingScreen, tutorialPanel};
     storageNotice->gameServices = world.discovery.achievementsScreen->client;
     storageNotice->board = world.workplace.boardStore;

@@ -10,6 +10,7 @@
 #include "engine/util/Log.h"
 #include "game/Tag.h"
 #include "game/discovery/DiscoveryPanelController.h"
+#include "game/discovery/FinaleControl.h"
 #include "game/lists/ElementPanelController.h"
 #include "game/search/SableInputField.h"
 #include "game/search/SearchElementInput.h"
@@ -187,6 +188,9 @@ void SidePanelsScene::LinkBackKey(GameWorld& world) {
     if (services::AchievementsScreen* screen = world.discovery.achievementsScreen)
         steps.push_back({"achievements", [=] { return screen->Showing(); },
                          [=] { screen->closeButton->Click(); }});
+    // The finale covers the game once the last discovery's panel has gone; Back closes it.
+    game::FinaleControl* finale = world.discovery.finale;
+    steps.push_back({"finale", [=] { return finale->Showing(); }, [=] { finale->Close(); }});
     engine::SceneObject* newElements = world.lists.newElementsPanel;
     game::ElementPanelController* newElementsControl = world.lists.elementPanelController;
     steps.push_back({"newElements", [=] { return shown(newElements); },

@@ -10,8 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Tag.h"
+#include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/discovery/Achievements.h"
+#include "game/discovery/FinaleControl.h"
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
 #include "game/encyclopedia/EncyclopediaStorage.h"
 #include "game/hints/InterstitialAdsControl.h"
@@ -94,6 +96,8 @@ void DiscoveryPanelController::Close() {
     Object().SetActive(false);
     isOpening = false;
     GetScene().Events().Emit("panel", {{"panel", "discovery"}, {"state", "closed"}});
+    if (finale && unlockedMineralList->listSO.size() >= mineralDataBase->ItemList.size())
+        finale->Show();
 }
 
 void DiscoveryPanelController::AchivementCheck() {

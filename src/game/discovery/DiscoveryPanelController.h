@@ -21,6 +21,7 @@ class InterstitialAdsControl;
 class ItemDataBase;
 class LeavingNote;
 class NewMineralButton;
+class FinaleControl;
 class UnlockedItemList;
 class UserInterface;
 
@@ -52,6 +53,8 @@ public:
     ButtonsControl* buttonsControl = nullptr;
     Achievements* achievements = nullptr;
     UnlockedItemList* unlockedMineralList = nullptr;
+    // Shown as the last mineral's panel closes; may be null.
+    FinaleControl* finale = nullptr;
     // The minerals each category achievement still waits for; found ones are removed.
     std::vector<const Item*> rubyAndSapphireVarietyList;
     std::vector<const Item*> mozaniteVarietyList;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/catalogue/SaveControl.h"
+#include "game/discovery/CollectionRecord.h"
 #include "game/encyclopedia/EncyclopediaStorage.h"
 #include "game/lists/ElementListControl.h"
 #include "game/lists/LeavingNote.h"
@@ -218,6 +219,7 @@ void SettingsControl::ResetProgress() {
     mineralListControl->AfterResetGame();
     elementListControl->AfterResetGame();
     leavingNote->Object().SetActive(false);
+    if (collectionRecord) collectionRecord->Reset();
     encyclopediaStorage->ShortsMineralsInEncyclopedia(encyclopediaStorage->contentList);
     buttonsControl->CleanUp();
     notification->Object().SetActive(false);

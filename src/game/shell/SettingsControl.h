@@ -18,6 +18,7 @@ class UserInterface;
 class MineralListControl;
 class ElementListControl;
 class EncyclopediaStorage;
+class CollectionRecord;
 class LeavingNote;
 class Notification;
 class Vibrator;
@@ -61,6 +62,7 @@ public:
     Vibrator* vibrator = nullptr;
     // The footer's note on items leaving the lists: a reset brings them all back.
     LeavingNote* leavingNote = nullptr;
+    CollectionRecord* collectionRecord = nullptr; // may be null: a reset starts its figures again
 
     // Bound to the panel's controls.
     void MusicButton();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/catalogue/SaveControl.h"
+#include "game/discovery/CollectionRecord.h"
 #include "game/shell/Notification.h"
 #include "game/workplace/BoardStore.h"
 #include "services/gameservices/OfflineGameServices.h"
@@ -27,6 +28,7 @@ void StorageNotice::OnStart() {
     add(GetScene().Prefs().Problem(), GetScene().Prefs().WritingOn());
     if (gameServices) add(gameServices->ProfileProblem(), gameServices->ProfileWritable());
     if (board) add(board->Problem(), board->SavingOn());
+    if (collectionRecord) add(collectionRecord->Problem(), collectionRecord->SavingOn());
 }
 
 void StorageNotice::NoteWriteFailure() {

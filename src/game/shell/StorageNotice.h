@@ -16,6 +16,7 @@ class OfflineGameServices;
 namespace game {
 
 class BoardStore;
+class CollectionRecord;
 class Notification;
 class SaveControl;
 
@@ -38,6 +39,7 @@ public:
     std::vector<engine::SceneObject*> coveringScreens;
     const services::OfflineGameServices* gameServices = nullptr; // may be null
     const BoardStore* board = nullptr;                           // may be null
+    const CollectionRecord* collectionRecord = nullptr;          // may be null
 
     // The messages still to show, one paragraph each.
     const std::vector<std::string>& Pending() const { return pending_; }
