@@ -243,6 +243,7 @@ void DiscoveryScene::BuildAchievements(GameWorld& world) {
         button.AddAuthoredListener([reporter] { reporter->ShowAchievements(); });
         // Signed out, the client offers to sign in instead (the reporter shows nothing then).
         if (offline) button.AddAuthoredListener([offline] { offline->OfferSignIn(); });
+        GrowHitArea(scene, *achievementsButton, style::kBarButtonSize);
     }
 }
 
@@ -332,7 +333,9 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
                             const std::string& caption, engine::Color face) -> engine::Button& {
         engine::SceneObject& object =
             Anchored(scene, name, parent, kBottom, {x, kRowMargin}, kBottomButtonSize);
-        return CaptionButton(scene, object, caption, face);
+        engine::Button& button = CaptionButton(scene, object, caption, face);
+        GrowHitArea(scene, object, kBottomButtonSize);
+        return button;
     };
     screen.signOutButton =
         &bottomButton("SignOut", list, -kBottomButtonX, "Sign out", style::kPanelRaised);
@@ -347,6 +350,7 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
     screen.signInButton = &CaptionButton(
         scene, Centred(scene, "SignIn", offer, {0, -kOfferY}, {360, style::kButtonHeight}),
         "Sign in", style::kAccent);
+    GrowHitArea(scene, *offer.FindChild("SignIn"), {360, style::kButtonHeight});
     offer.SetActive(false);
 
     screen.closeButton =

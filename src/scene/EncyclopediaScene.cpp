@@ -272,6 +272,7 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
         game::DescriptionPanelControl* pageControl = &page;
         Pressable(back, &face).AddAuthoredListener([pageControl] { pageControl->Back(); });
         backButton = back.GetComponent<engine::Button>();
+        GrowHitArea(scene, back, kBackSize);
     }
 
     // The page, top to bottom.

@@ -250,6 +250,8 @@ void HintsScene::BuildNotification(GameWorld& world) {
         notification->noButtonText->Object().Parent()->GetComponent<engine::Button>();
     notification->noButton->AddAuthoredListener(
         [dialog = notificationObject] { dialog->SetActive(false); });
+    GrowHitArea(scene, notification->yesButton->Object(), kDialogButtonSize);
+    GrowHitArea(scene, notification->noButton->Object(), kDialogButtonSize);
 
     notificationObject->SetActive(false);
 }

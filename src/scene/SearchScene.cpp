@@ -31,6 +31,7 @@ namespace {
 constexpr float kIconSize = 40;
 constexpr float kTextGap = 16;
 constexpr float kSearchButtonSize = 60;
+constexpr float kSearchHeaderHeight = 64; // the list column's header
 // The field waits above its strip (clipped away) and slides down into it.
 constexpr float kHiddenY = 120;
 
@@ -100,6 +101,9 @@ engine::SceneObject& MakeSearchButton(GameWorld& world, const std::string& name,
     glyphImage.color = style::kText;
     glyphImage.preserveAspect = true;
     glyphImage.raycastTarget = false;
+    // Wider to a finger; no taller than the header it sits in, with the list's cells beneath.
+    GrowHitArea(scene, object, {kSearchButtonSize, kSearchButtonSize},
+                {kMinTouchTarget, kSearchHeaderHeight - kSearchButtonSize});
 
     auto& animator = object.AddComponent<engine::AnimationStates>();
     animator.states = {

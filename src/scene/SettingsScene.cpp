@@ -167,6 +167,7 @@ void SettingsScene::BuildPanel(GameWorld& world) {
         word.label = &Label(state, "", style::kHeadingSize, style::kMutedText,
                             engine::HorizontalAlignment::Right);
         word.isOn = s.on;
+        GrowHitArea(scene, row, {kMinTouchTarget, kRowHeight}, {0, kRowGap - 2});
         *s.slot = &row;
         top += kRowHeight + kRowGap;
     }
@@ -181,12 +182,14 @@ void SettingsScene::BuildPanel(GameWorld& world) {
     game::TutorialControl* tutorial = tutorialControl;
     CaptionButton(scene, *howToPlayButton, "How to play", style::kAccent)
         .AddAuthoredListener([tutorial] { tutorial->ShowAgain(); });
+    GrowHitArea(scene, *howToPlayButton, {kMinTouchTarget, style::kButtonHeight});
     engine::SceneObject& credits = Anchored(scene, "Credits", content, {{0.5f, 1}, {1, 1}, {1, 1}},
                                             {-kMargin, -top}, kHalfRow);
     creditsButton = &credits;
     CaptionButton(scene, credits, "Credits", style::kAccent).AddAuthoredListener([&settings] {
         settings.ContactMeNotification();
     });
+    GrowHitArea(scene, credits, {kMinTouchTarget, style::kButtonHeight});
     top += style::kButtonHeight + kRowGap;
     Label(TopStrip(scene, "ProgressHeading", content, top + 8, 40, kHeadingMargin), "Progress",
           style::kSmallSize, style::kMutedText);
@@ -197,6 +200,7 @@ void SettingsScene::BuildPanel(GameWorld& world) {
     CaptionButton(scene, reset, "Reset progress", style::kDanger).AddAuthoredListener([&settings] {
         settings.ResetNotification();
     });
+    GrowHitArea(scene, reset, {kMinTouchTarget, style::kButtonHeight});
     top += style::kButtonHeight + style::kSpacing;
     engine::SceneObject& note = TopStrip(scene, "ResetNote", content, top, 64, kHeadingMargin);
     Label(note, "Resetting forgets every mineral found and every gift opened.", style::kSmallSize,
@@ -295,18 +299,21 @@ void SettingsScene::BuildTutorial(GameWorld& world) {
                        kSkipSize),
                 "Skip", style::kPanelRaised, style::kMutedText)
                 .AddAuthoredListener([control] { control->End(); });
+        if (!last) GrowHitArea(scene, *page.FindChild("Skip"), kSkipSize);
         if (!first)
             CaptionButton(
                 scene,
                 Placed(scene, "Back", page, {0, 0}, {kPageButtonX, kPageButtonY}, kPageButtonSize),
                 "Back", style::kPanelRaised)
                 .AddAuthoredListener([control] { control->PreviousPage(); });
+        if (!first) GrowHitArea(scene, *page.FindChild("Back"), kPageButtonSize);
         // In the same place on every page, the first's included, so a player tapping through
         // never has to look for it.
         engine::SceneObject& next = Placed(scene, last ? "Finish" : "Next", page, {1, 0},
                                            {-kPageButtonX, kPageButtonY}, kPageButtonSize);
         engine::Button& nextButton =
             CaptionButton(scene, next, last ? "Let's play" : "Next", style::kAccent);
+        GrowHitArea(scene, next, kPageButtonSize);
         if (last)
             nextButton.AddAuthoredListener([control] { control->End(); });
         else

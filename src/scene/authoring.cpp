@@ -3,16 +3,26 @@
 #include "content/art/Icons.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitArea.h"
 #include "engine/ui/Image.h"
 #include "engine/util/Log.h"
 #include "scene/GameWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace scene::authoring {
 
 using engine::Vector2;
+
+void GrowHitArea(engine::Scene& scene, engine::SceneObject& button, Vector2 drawn, Vector2 room) {
+    const Vector2 grow{std::clamp(kMinTouchTarget - drawn.x, 0.0f, room.x),
+                       std::clamp(kMinTouchTarget - drawn.y, 0.0f, room.y)};
+    if (grow.x <= 0 && grow.y <= 0) return;
+    engine::SceneObject& area = Anchored(scene, "HitArea", button, kStretch, {0, 0}, grow);
+    area.AddComponent<engine::HitArea>();
+}
 
 engine::SceneObject& Anchored(engine::Scene& scene, const std::string& name,
                               engine::SceneObject& parent, Anchors anchors, Vector2 position,

@@ -85,6 +85,15 @@ engine::TextLabel& Label(engine::SceneObject& object, std::string text,
                          engine::HorizontalAlignment horizontal = engine::HorizontalAlignment::Left,
                          engine::VerticalAlignment vertical = engine::VerticalAlignment::Middle);
 
+// The least a finger should have to hit, each way: 48 dp on a phone 360 dp wide.
+inline constexpr float kMinTouchTarget = 96;
+
+// Grows what a finger can press on `button`, whose drawing is `drawn` big, to kMinTouchTarget
+// each way, but by no more than `room` where a neighbour is near; the drawing stays as it is
+// (an invisible child takes the presses). Call it once the button's own children are made.
+void GrowHitArea(engine::Scene& scene, engine::SceneObject& button, engine::Vector2 drawn,
+                 engine::Vector2 room = {kMinTouchTarget, kMinTouchTarget});
+
 // A button with the game's pressed and disabled tints on `target` (by default the object's
 // own image).
 engine::Button& Pressable(engine::SceneObject& object, engine::Image* target = nullptr);
