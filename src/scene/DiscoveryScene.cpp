@@ -211,6 +211,7 @@ void DiscoveryScene::BuildFinale(GameWorld& world) {
     control.encyclopediaButton =
         &CaptionButton(scene, button, "Open the encyclopedia", style::kAccent);
     control.encyclopediaButton->AddAuthoredListener([&control] { control.OpenEncyclopedia(); });
+    GrowHitArea(scene, button, {420, style::kButtonHeight});
     Label(FromTop(scene, "Hint", screen, figuresTop + 4 * kLine + 24 + style::kButtonHeight + 16,
                   {600, 32}),
           "Touch anywhere else to close", style::kCaptionSize, style::kMutedText,
