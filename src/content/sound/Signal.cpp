@@ -119,6 +119,19 @@ void Signal::AddNoise(double start, double length, double fromHz, double toHz, d
     }
 }
 
+void Signal::LowPass(double hz) {
+    const double k = std::tan(3.141592653589793 * hz / kRate), q = 0.7071067811865476;
+    const double norm = 1 / (1 + k / q + k * k);
+    const double b0 = k * k * norm, b1 = 2 * b0, b2 = b0;
+    const double a1 = 2 * (k * k - 1) * norm, a2 = (1 - k / q + k * k) * norm;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (float& sample : samples_) {
+        const double x = sample, y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        sample = static_cast<float>(y);
+    }
+}
+
 engine::AudioClip Signal::ToClip(std::string name, float peak) const {
     assert(peak > 0 && peak <= 1 && "the peak is a share of full scale");
     float loudest = 0;

@@ -47,6 +47,10 @@ public:
     void AddNoise(double start, double length, double fromHz, double toHz, double width, float gain,
                   const Envelope& envelope, WhiteNoise& noise);
 
+    // A low-pass over the whole signal (second order, Butterworth): takes off the hiss above
+    // `hz` that a noise band's gentle slopes leave reaching far up.
+    void LowPass(double hz);
+
     // Scales the loudest sample to `peak` (a share of full scale) and converts.
     engine::AudioClip ToClip(std::string name, float peak) const;
 

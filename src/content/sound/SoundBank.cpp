@@ -54,7 +54,8 @@ engine::AudioClip MergeSuccess(double seconds, WhiteNoise& noise) {
                   {0.003, 0.28, 0.12}, kBell);
     s.AddTone(0, 0.9, 523.25, 523.25, 0.35, {0.01, 0.4, 0.2}, kSoftBell);
     s.AddNoise(0.2, 0.6, 7000, 9000, 0.5, 0.12, {0.05, 0.2, 0.2}, noise);
-    return Finish(s, "mergeSuccess", 0.7f);
+    // Some 4 LU over the median cue: it stands out as the reward without startling.
+    return Finish(s, "mergeSuccess", 0.4f);
 }
 
 engine::AudioClip MergeFail(double seconds, WhiteNoise& noise) {
@@ -103,6 +104,10 @@ engine::AudioClip ClearButton(double seconds, WhiteNoise& noise) {
     for (int k = 0; k < 3; ++k)
         s.AddNoise(k * 0.1, 0.14, 2500 + 800 * k, 4200 + 600 * k, 0.9, 1 - 0.2f * k,
                    {0.035, 0.05, 0.05}, noise);
+    // A brush, not hiss: the noise's slopes reach far up, so it is cut above 8 kHz (fourth
+    // order, as two passes).
+    s.LowPass(8000);
+    s.LowPass(8000);
     return Finish(s, "clearButton", 0.5f);
 }
 
