@@ -89,6 +89,22 @@ TEST_F(SdlAudioDeviceTest, PlayingAgainOrStoppingReplacesWhatWasPlayingOrWaiting
     EXPECT_FALSE(device->IsSounding(1));
 }
 
+// A cue cut off by the next on its source is not halted mid-wave, which clicks: it fades out
+// over a few milliseconds on the channel the source leaves, which is handed on once silent.
+TEST_F(SdlAudioDeviceTest, ACueCutOffByTheNextFadesOutOnItsOwnChannel) {
+    device->Play(1, Clip("dragStart"), 0, 1, false, false);
+    device->Play(1, Clip("dragEnd"), 0, 1, false, false);
+    EXPECT_TRUE(device->IsSounding(1));
+    ASSERT_EQ(device->ChannelCount(), 2) << "the cut-off cue fades on a channel of its own";
+    // The mixer runs at the pace of real time; the fade lasts a few milliseconds of it.
+    for (int i = 0; i < 100 && Mix_Playing(0); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(Mix_Playing(0)) << "faded out";
+    EXPECT_TRUE(device->IsSounding(1)) << "the new cue plays on";
+    device->Play(2, Clip("buttonClick"), 0, 1, false, false);
+    EXPECT_EQ(device->ChannelCount(), 2) << "the faded channel is handed on";
+}
+
 TEST_F(SdlAudioDeviceTest, EachSourceHasItsChannelAndSilentChannelsAreHandedOn) {
     const auto clip = Clip("loop", 22050); // converted to the output's rate
     device->Play(1, clip, 0, 1, false, true);

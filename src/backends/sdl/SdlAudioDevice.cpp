@@ -130,7 +130,9 @@ int SdlAudioDevice::ChannelFor(int sourceId) {
         const int owner = channelOwners_[static_cast<size_t>(c)];
         const bool waiting = std::any_of(pending_.begin(), pending_.end(),
                                          [owner](const Pending& p) { return p.sourceId == owner; });
-        if (owner < 0 || (!Mix_Playing(c) && !Mix_Paused(c) && !waiting)) channel = c;
+        // A channel left by its source may still be fading out what was cut off.
+        const bool silent = !Mix_Playing(c) && !Mix_Paused(c);
+        if (silent && (owner < 0 || !waiting)) channel = c;
     }
     if (channel < 0) {
         channel = ChannelCount();
@@ -159,7 +161,7 @@ void SdlAudioDevice::Start(int sourceId, const engine::AudioClipRef& clip, float
 void SdlAudioDevice::Play(int sourceId, const engine::AudioClipRef& clip, double delay,
                           float volume, bool muted, bool loop) {
     if (!open_) return;
-    Stop(sourceId);
+    CutOff(sourceId);
     if (!clip) return;
     // A clip still being made waits in the queue like a delayed one and starts once made.
     clip->Prepare();
@@ -169,6 +171,17 @@ void SdlAudioDevice::Play(int sourceId, const engine::AudioClipRef& clip, double
         return;
     }
     Start(sourceId, clip, volume, muted, loop);
+}
+
+void SdlAudioDevice::CutOff(int sourceId) {
+    std::erase_if(pending_, [sourceId](const Pending& p) { return p.sourceId == sourceId; });
+    auto it = channels_.find(sourceId);
+    if (it == channels_.end() || !Mix_Playing(it->second)) return;
+    // A sound halted mid-wave clicks: it fades on its channel, which the source leaves for
+    // another, and is handed on once silent.
+    Mix_FadeOutChannel(it->second, kCutOffFadeMs);
+    channelOwners_[static_cast<size_t>(it->second)] = -1;
+    channels_.erase(it);
 }
 
 void SdlAudioDevice::Stop(int sourceId) {

@@ -69,7 +69,11 @@ private:
         bool loop;
     };
 
+    static constexpr int kCutOffFadeMs = 6; // a sound cut off by the next on its source fades
+
     void Start(int sourceId, const engine::AudioClipRef& clip, float volume, bool muted, bool loop);
+    // Drops the source's waiting plays and fades out what it sounds, on a channel it leaves.
+    void CutOff(int sourceId);
     int ChannelFor(int sourceId);
     Mix_Chunk* ChunkFor(const engine::AudioClipRef& clip);
     void ReleaseUnusedChunks();
