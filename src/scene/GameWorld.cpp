@@ -6,6 +6,7 @@
 #include "game/Layer.h"
 #include "game/catalogue/SaveControl.h"
 #include "game/hints/AdsTimeControl.h"
+#include "game/workplace/BoardStore.h"
 
 #include <cassert>
 
@@ -91,6 +92,7 @@ void GameWorld::Dump(nlohmann::json& dump) const {
 
 void GameWorld::KeepProgress() {
     saveControl_->Save();
+    workplace.boardStore->Store();
     // Off (the hints panel closed), the component holds no allowance of its own: the stored
     // pair is already what the next start must find.
     if (hints.adsTimeControl->IsActiveAndEnabled()) hints.adsTimeControl->Store();

@@ -85,8 +85,8 @@ public:
     SettingsScene settings;
     SearchScene search;
 
-    // Writes the progress record and the advert allowance now: the application is going to the
-    // background, where a phone may end it without a quit.
+    // Writes the progress record, the board and the advert allowance now: the application is
+    // going to the background, where a phone may end it without a quit.
     void KeepProgress();
 
     // Adds the game's own fields to a state dump.

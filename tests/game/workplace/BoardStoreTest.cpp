@@ -71,8 +71,13 @@ TEST_F(BoardStoreTest, TheBoardComesBackInTheNextRunApartFromTheProgress) {
     const auto before = Board();
     ASSERT_EQ(before.size(), 3u);
 
-    // Moved after the last timed save: the quit keeps it.
+    // Moved after the last timed save: going to the background keeps it at once (a phone may
+    // end the app there), and so would the quit.
     World().workplace.workArea->Child(0)->SetAnchoredPosition({70, 410});
+    session->Pause(true);
+    EXPECT_NE(engine::ReadWholeFile(BoardPath()).value_or("").find("\"x\":70.0"),
+              std::string::npos);
+    session->Pause(false);
     Restart();
     auto expected = before;
     expected[0] = Unlocked(0).name + "@70,410";
