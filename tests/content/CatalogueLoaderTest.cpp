@@ -156,6 +156,9 @@ TEST_F(CatalogueLoaderTest, FaultsAreReportedWithFileRecordAndField) {
          R"(minerals.json: record 1 ("melanterite"): field "merge2": unknown ingredient "oxygen")"},
         {"missing ingredient", [](Files& f) { f.minerals["items"][0]["merge1"] = nullptr; },
          R"(minerals.json: record 0 ("pyrite"): field "merge1": expected the id of an ingredient, found null)"},
+        {"a recipe cycle", [](Files& f) { f.minerals["items"][0]["merge2"] = "melanterite"; },
+         "minerals.json: these minerals can never be made, their recipes needing one another: "
+         "pyrite, melanterite"},
         {"own ingredient", [](Files& f) { f.minerals["items"][0]["merge2"] = "pyrite"; },
          R"(minerals.json: record 0 ("pyrite"): field "merge2": a mineral cannot be its own ingredient)"},
         {"element with an ingredient", [](Files& f) { f.elements["items"][0]["merge1"] = "s"; },

@@ -146,6 +146,7 @@ public:
                   catalogue_->extraElementsDataBase);
         ReadItems("minerals.json", "minerals", Kind::Mineral, catalogue_->mineralDataBase);
         ResolveIngredients();
+        RefuseUnmakeable();
         ReadAchievements("achievements.json");
         ReadGroups("groups.json");
         return std::move(catalogue_);
@@ -346,6 +347,30 @@ private:
             mineral.merge1 = Ingredient(pending.merge1, pending.place.Field("merge1"));
             mineral.merge2 = Ingredient(pending.merge2, pending.place.Field("merge2"));
         }
+    }
+
+    // With every element in hand, each mineral must be makeable at last; recipes that need one
+    // another round in a circle (Quartz from Hematite from Quartz) never are.
+    void RefuseUnmakeable() const {
+        std::set<const Item*> made;
+        for (const Item& element : catalogue_->elementDataBase.ItemList)
+            made.insert(&element);
+        for (const Item& element : catalogue_->extraElementsDataBase.ItemList)
+            made.insert(&element);
+        for (bool more = true; more;) {
+            more = false;
+            for (const Item& mineral : catalogue_->mineralDataBase.ItemList)
+                if (!made.contains(&mineral) && made.contains(mineral.merge1) &&
+                    made.contains(mineral.merge2))
+                    more = made.insert(&mineral).second;
+        }
+        std::string never;
+        for (const Item& mineral : catalogue_->mineralDataBase.ItemList)
+            if (!made.contains(&mineral)) never += (never.empty() ? "" : ", ") + mineral.name;
+        if (!never.empty())
+            Fail("minerals.json: these minerals can never be made, their recipes needing one "
+                 "another: " +
+                 never);
     }
 
     const Item* Ingredient(const std::string& id, const Place& place) const {
