@@ -8,10 +8,6 @@
 #include <cstdlib>
 #include <random>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
 using engine::Color;
@@ -223,31 +219,41 @@ TEST_F(SdlRendererTest, APictureOrTextWhoseSizeKeepsChangingIsRasterisedOnlyWhen
     EXPECT_NEAR(bottom - top, 30 * 0.9, 8) << "the text drawn at the size asked for";
 }
 
+// Run under LeakSanitizer (tools/test.sh asan) this also shows that nothing is left behind.
 TEST_F(SdlRendererTest, AnUndrawablePictureIsReportedOnceAndTheRestStillDraws) {
-    auto broken = std::make_shared<engine::Sprite>();
-    broken->key = "element-Xx";
-    broken->svg = "<svg this is not";
-    DrawItem item;
-    item.kind = DrawItem::Kind::Sprite;
-    item.sprite = broken;
-    item.rect = {-50, -50, 100, 100};
-    DrawList list;
-    list.items.push_back(item);
-    list.items.push_back(Fill({-360, 540, 100, 100}, Color::FromHex(0xffffff)));
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable(); // SDL_image 2.6 keeps the parsed picture of an SVG it refuses
-#endif
-    Draw(list);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-    item.rect = {-60, -60, 120, 120}; // another size of the same picture
-    list.items[0] = item;
-    Draw(list);
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("cannot draw the picture 'element-Xx'"), std::string::npos)
-        << logLines[0];
-    EXPECT_EQ(At(50, 50).r, 255);
+    const struct {
+        const char* svg;
+        bool refused; // else drawn as far as it goes
+    } cases[] = {
+        {"<svg this is not", true},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" wid", true},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\">cut</svg>", true},
+        {"<svg width=\"10\" height=\"10\"><path d=\"M 0 0 L", false},
+    };
+    for (const auto& [svg, refused] : cases) {
+        SCOPED_TRACE(svg);
+        logLines.clear();
+        auto broken = std::make_shared<engine::Sprite>();
+        broken->key = std::string("element-") + svg;
+        broken->svg = svg;
+        DrawItem item;
+        item.kind = DrawItem::Kind::Sprite;
+        item.sprite = broken;
+        item.rect = {-50, -50, 100, 100};
+        DrawList list;
+        list.items.push_back(item);
+        list.items.push_back(Fill({-360, 540, 100, 100}, Color::FromHex(0xffffff)));
+        Draw(list);
+        item.rect = {-60, -60, 120, 120}; // another size of the same picture
+        list.items[0] = item;
+        Draw(list);
+        ASSERT_EQ(logLines.size(), refused ? 1u : 0u);
+        if (refused) {
+            EXPECT_NE(logLines[0].find("cannot draw the picture 'element-"), std::string::npos)
+                << logLines[0];
+        }
+        EXPECT_EQ(At(50, 50).r, 255);
+    }
 }
 
 TEST_F(SdlRendererTest, TextStandsOnItsBaselineWithSubscriptsBelowAndSuperscriptsAbove) {

@@ -12,11 +12,25 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 namespace backends {
 
 namespace {
+
+// SDL_image 2.6 keeps (and never frees) the parsed picture of an SVG whose size it cannot find:
+// an <svg> tag cut short, or one with no size. Such a text is refused before it gets there.
+bool HasWholeSizedSvgTag(const std::string& svg) {
+    const size_t open = svg.find("<svg");
+    const size_t close = open == std::string::npos ? open : svg.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string_view tag(svg.data() + open, close - open);
+    const auto has = [&](std::string_view attribute) {
+        return tag.find(attribute) != std::string_view::npos;
+    };
+    return (has(" width=") && has(" height=")) || has(" viewBox=");
+}
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
@@ -170,7 +184,9 @@ const TextureCache::Entry& SdlRenderer::SpriteTexture(const engine::Sprite& spri
     }
     TextureCache::Entry entry;
     std::string problem = "the picture has no SVG text";
-    if (const std::string& svg = sprite.svg.Text(); !svg.empty()) {
+    if (const std::string& svg = sprite.svg.Text(); !svg.empty() && !HasWholeSizedSvgTag(svg)) {
+        problem = "its <svg> tag is cut short or gives no size";
+    } else if (!svg.empty()) {
         SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, askWidth, askHeight);
         SDL_RWclose(source);
