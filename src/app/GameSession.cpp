@@ -98,8 +98,9 @@ bool GameSession::TakeDataFolder() {
     switch (folderLock_.Take(config_.dataDir, &error)) {
     case engine::FolderLock::Result::Held: break;
     case engine::FolderLock::Result::HeldElsewhere:
-        log_.Error("another copy of the game is using the data folder " + config_.dataDir +
-                   "; close it first (two copies would overwrite each other's progress)");
+        refusal_ = "another copy of the game is using the data folder " + config_.dataDir +
+                   "; close it first (two copies would overwrite each other's progress)";
+        log_.Error(refusal_);
         return false;
     case engine::FolderLock::Result::Failed: log_.Error(error); return false;
     }

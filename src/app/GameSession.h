@@ -77,6 +77,9 @@ public:
     void SetSafeArea(int top, int bottom);
 
     bool Started() const { return scene_ != nullptr; }
+    // Why Start() refused to start, in words for the player (another copy holds the data
+    // folder); empty when it started, or failed for a reason the log alone tells.
+    const std::string& Refusal() const { return refusal_; }
     engine::Scene& GetScene() const { return *scene_; }
     scene::GameWorld& World() const { return *world_; }
     engine::Log& GetLog() { return log_; }
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<scene::GameWorld> world_;
     bool quitDone_ = false;
     bool outputClosed_ = false;
+    std::string refusal_;
 };
 
 } // namespace app

@@ -186,6 +186,15 @@ int WindowProgram::Run() {
     }
     if (!session_->Start()) {
         err_ << "druse: the game could not start\n";
+        // Started from a launcher there is no terminal to read: the player sees this or nothing.
+        const std::string& refusal = session_->Refusal();
+        if (!refusal.empty() &&
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Druse",
+                                     engine::SanitizeUtf8("The game is already open: " + refusal +
+                                                          ".")
+                                         .c_str(),
+                                     window_->Window()) != 0)
+            err_ << "druse: could not show the message box: " << SDL_GetError() << '\n';
         return 1;
     }
     lastFrame_ = Seconds();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
 
 namespace {
 
@@ -71,6 +72,30 @@ TEST(StorageProgramTest, ASecondCopyOfTheGameOnOneDataFolderStopsAndSaysWhy) {
 
     firstCopy.Release();
     EXPECT_EQ(runner.Run("frames 1\n").status, 0) << "the folder is free once the first has gone";
+}
+
+// From a desktop launcher there is no terminal: the window's copy shows its refusal in a
+// message box as well. Without a display to show one on (offscreen here) it says it tried.
+TEST(StorageProgramTest, ASecondCopyInAWindowShowsItsRefusalInAMessageBox) {
+    fixtures::ProgramRunner runner("second-window");
+    engine::FolderLock firstCopy;
+    ASSERT_EQ(firstCopy.Take(runner.DataDir()), engine::FolderLock::Result::Held);
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
+        "SDL_AUDIODRIVER=dummy " +
+        fixtures::ProgramCommand() + " --data-dir '" + runner.DataDir() + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    const int raw = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_NE(output.find("another copy of the game is using the data folder"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("could not show the message box"), std::string::npos) << output;
 }
 
 TEST(StorageProgramTest, WhatAKilledSaveLeftBehindIsClearedAtTheNextStart) {
