@@ -9,8 +9,10 @@ namespace content {
 class MusicLoop {
 public:
     static constexpr double kSeconds = 64;
-    // Its loudest moment, as a share of full scale: background, under the cues.
-    static constexpr float kPeak = 0.35f;
+    // Its loudest moment, as a share of full scale. The game plays it at about 0.3 volume, so
+    // it is made near full scale to stay a bed a phone's speaker carries, not silence under
+    // the cues.
+    static constexpr float kPeak = 0.95f;
 
     static engine::AudioClip Synthesise();
     // The loop for playing, one per process: its samples are synthesised on another thread

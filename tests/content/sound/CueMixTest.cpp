@@ -1,3 +1,4 @@
+#include "content/sound/MusicLoop.h"
 #include "content/sound/SoundBank.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,40 @@ double MaxMomentaryLufs(const engine::AudioClip& clip) {
         loudest = std::max(loudest, sum / static_cast<double>(window));
     }
     return -0.691 + 10 * std::log10(loudest);
+}
+
+// Integrated loudness by BS.1770, in LUFS: 400 ms blocks every 100 ms, gated at -70 LUFS and
+// then at 10 LU under the mean of the blocks left.
+double IntegratedLufs(const engine::AudioClip& clip, double gain) {
+    const std::vector<double> x = KWeighted(clip.samples, clip.sampleRate);
+    const size_t window = static_cast<size_t>(clip.sampleRate * 0.4);
+    const size_t hop = window / 4;
+    std::vector<double> blocks;
+    for (size_t from = 0; from + window <= x.size(); from += hop) {
+        double sum = 0;
+        for (size_t i = from; i < from + window; ++i)
+            sum += x[i] * x[i];
+        blocks.push_back(sum / static_cast<double>(window) * gain * gain);
+    }
+    const auto lufs = [](double meanSquare) { return -0.691 + 10 * std::log10(meanSquare); };
+    const auto meanAbove = [&](double gate) {
+        double sum = 0;
+        int count = 0;
+        for (double b : blocks)
+            if (lufs(b) > gate) sum += b, ++count;
+        return count ? sum / count : 0.0;
+    };
+    return lufs(meanAbove(lufs(meanAbove(-70)) - 10));
+}
+
+// The music as the game mixes it, at the volume its fade-in comes to (about 0.3): a bed under
+// the cues that a phone's speaker still carries.
+TEST(CueMixTest, TheMusicAsMixedIsABedUnderTheCues) {
+    const engine::AudioClip music = content::MusicLoop::Synthesise();
+    const double mixed = IntegratedLufs(music, 0.3);
+    std::printf("music as mixed %.1f LUFS\n", mixed);
+    EXPECT_GT(mixed, -26) << "lost under the cues";
+    EXPECT_LT(mixed, -18) << "no longer a bed";
 }
 
 TEST(CueMixTest, TheSuccessChimeStandsWithinSixLuOfTheMedianCue) {
