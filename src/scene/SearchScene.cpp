@@ -130,7 +130,8 @@ engine::SceneObject& MakeSlot(engine::Scene& scene, const std::string& name,
 
 // Where a search that finds only used-up items says so: the top of the column, under its header.
 engine::TextLabel& MakeUsedUpNote(engine::Scene& scene, engine::SceneObject& header) {
-    constexpr float kNoteHeight = 150, kNoteMargin = 14;
+    // Clear of the scroll strip along either edge.
+    constexpr float kNoteHeight = 150, kNoteMargin = 36;
     engine::SceneObject& note =
         TopStrip(scene, "UsedUpNote", *header.Parent(), header.Rect().sizeDelta.y + style::kSpacing,
                  kNoteHeight, kNoteMargin);
