@@ -38,8 +38,9 @@ class GameSession;
 //
 // Two threads meet here. The game's thread runs Run() and owns everything below; it holds
 // gameLock_ for the whole run except while it gathers or waits for events (NextEvent). The
-// platform's thread (a phone's activity, or whoever pushes an event) runs the lifecycle
-// watch, which touches only two things: it stores the progress under gameLock_, and posts
+// lifecycle watch runs on whichever thread SDL sends the event from: a phone activity's own
+// (older SDLs on Android), the game's own as it gathers events (SDL 2.26 there), or any that
+// pushes one. It touches only two things: it stores the progress under gameLock_, and posts
 // whether the app is in the background in background_, which the game's thread takes up at
 // the top of its next frame (pausing the scene, the sound and the drawing there).
 class WindowProgram {
