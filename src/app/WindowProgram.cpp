@@ -188,13 +188,17 @@ int WindowProgram::Run() {
         err_ << "druse: the game could not start\n";
         // Started from a launcher there is no terminal to read: the player sees this or nothing.
         const std::string& refusal = session_->Refusal();
-        if (!refusal.empty() &&
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Druse",
-                                     engine::SanitizeUtf8("The game is already open: " + refusal +
-                                                          ".")
-                                         .c_str(),
-                                     window_->Window()) != 0)
-            err_ << "druse: could not show the message box: " << SDL_GetError() << '\n';
+        if (refusal.empty()) return 1;
+        const std::string text = engine::SanitizeUtf8("The game is already open: " + refusal + ".");
+        bool shown = false;
+        {
+            // The box waits for the player and runs events of its own: the watch is not kept
+            // waiting (with no game started it has nothing to store).
+            const Unlocked meanwhile(gameLock_);
+            shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Druse", text.c_str(),
+                                             window_->Window()) == 0;
+        }
+        if (!shown) err_ << "druse: could not show the message box: " << SDL_GetError() << '\n';
         return 1;
     }
     lastFrame_ = Seconds();
