@@ -4,7 +4,7 @@
 # SDL 2.26 stops at a compositor without one) and no X display for the game. The game opens
 # its window there and draws it (weston's screenshot of its output), and a second copy
 # started on the same data folder refuses, with its message and status, while the first one
-# plays on and then quits when told to, saving. Needs a debug build (tools/test.sh).
+# plays on and then quits when told to. Needs a debug build (tools/test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh weston xvfb
@@ -67,6 +67,12 @@ printf 'wait 1\nquit\n' >"$work/script.txt"
 grep -q 'another copy of the game is using the data folder' "$work/second.log" ||
   fail "the second copy did not say why it stopped"
 kill -0 "$first" 2>/dev/null || fail "the first copy stopped when the second started"
+# The refusal's message box: SDL 2.26 shows it under Wayland through zenity, and says why not
+# when it cannot.
+box="shown"
+if grep -q 'could not show the message box' "$work/second.log"; then
+  box=$(sed -n 's/^druse: could not show the message box: //p' "$work/second.log" | head -1)
+fi
 
 kill -TERM "$first"
 status=0
@@ -74,4 +80,5 @@ wait "$first" || status=$?
 [ "$status" -eq 0 ] || fail "the first copy exited with $status when told to quit"
 grep -q 'wl_display@1.delete_id' "$work/first.log" || fail "the first copy was not a Wayland client"
 echo "wayland-check: the game plays under Wayland (build/debug/wayland-screenshot.png);" \
-  "a second copy refuses: $(grep -o 'another copy[^;]*' "$work/second.log" | head -1)"
+  "a second copy refuses: $(grep -o 'another copy[^;]*' "$work/second.log" | head -1);" \
+  "its message box: $box"
