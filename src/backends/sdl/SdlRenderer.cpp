@@ -217,13 +217,8 @@ void SdlRenderer::DrawFill(const engine::DrawItem& item, const engine::Camera& c
     // blend would, without the software renderer's blend through a surface per triangle.
     const BlendFor blend(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (radius < 0.5f && item.rotation == 0) {
-        // Each edge to the nearest pixel: the renderer would cut a fractional width short, and
-        // leave a row uncovered under a panel that reaches the screen's edge.
-        const int l = static_cast<int>(std::lround(rect.x)), t = static_cast<int>(std::lround(rect.y));
-        const SDL_Rect pixels{l, t, std::max(1, static_cast<int>(std::lround(rect.x + rect.w)) - l),
-                              std::max(1, static_cast<int>(std::lround(rect.y + rect.h)) - t)};
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(renderer_, &pixels);
+        SDL_RenderFillRectF(renderer_, &rect);
         return;
     }
 

@@ -79,7 +79,8 @@ Rect ViewInWorld(const Camera& camera, float margin) {
 // The boxes an opaque fill surely paints, `pad` in from its edges: a rounded one as the two
 // bars of the cross its corners leave, each within its mask. A side that reaches the edge of
 // `view` is taken on without end, since nothing draws past the view. None for any other item.
-int PaintedBoxes(const DrawItem& item, float pad, const Rect& view, Rect (&boxes)[2]) {
+int PaintedBoxes(const DrawItem& item, float pad, const Rect& view, const Camera& camera,
+                 Rect (&boxes)[2]) {
     if (item.kind != DrawItem::Kind::Fill || item.color.a < 1 || item.rotation != 0) return 0;
     constexpr float kFar = 1e9f;
     const Rect r = item.rect;
@@ -89,8 +90,16 @@ int PaintedBoxes(const DrawItem& item, float pad, const Rect& view, Rect (&boxes
     // Whether the fill, within its mask, paints up to that edge of the view and past it.
     const Rect clip = item.clip.value_or(r);
     const bool reachesLeft = r.x <= view.x && clip.x <= view.x;
-    const bool reachesBottom = r.y <= view.y && clip.y <= view.y;
-    const bool reachesRight = r.Right() >= view.Right() && clip.Right() >= view.Right();
+    // The renderer paints a plain fill from its top-left pixel for its width and height in
+    // whole pixels, so its right and lower edges may stop up to a pixel short of where they lie.
+    const Vector2 corner = camera.WorldToScreen({r.x, r.Top()});
+    const Rect pixels = camera.Viewport();
+    const bool reachesBottom =
+        std::floor(corner.y) + std::floor(r.height * camera.Scale()) >= pixels.y + pixels.height &&
+        clip.y <= view.y;
+    const bool reachesRight =
+        std::floor(corner.x) + std::floor(r.width * camera.Scale()) >= pixels.x + pixels.width &&
+        clip.Right() >= view.Right();
     const bool reachesTop = r.Top() >= view.Top() && clip.Top() >= view.Top();
     int count = 0;
     for (int k = 0; k < 2; ++k) {
@@ -165,7 +174,7 @@ void FlattenOverPlainFills(DrawList& list, const Camera& camera) {
             const std::optional<Rect> under = Touched(items[j], nearView, pad);
             if (!under || !Overlaps(*under, *reach)) continue;
             Rect boxes[2];
-            const int n = PaintedBoxes(items[j], pad, view, boxes);
+            const int n = PaintedBoxes(items[j], pad, view, camera, boxes);
             if (std::any_of(boxes, boxes + n, [&](const Rect& box) { return Covers(box, *reach); })) {
                 const Color top = item.color, bottom = items[j].color;
                 const auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
@@ -207,7 +216,7 @@ void LeaveOutHidden(DrawList& list, const Camera& camera) {
         if (CutByCovers(*reach, covers)) items[i].clip = Intersect(items[i].clip, *reach);
         if (covers.size() >= kMostCovers) continue;
         Rect boxes[2];
-        for (int b = 0, n = PaintedBoxes(items[i], pad, view, boxes); b < n; ++b)
+        for (int b = 0, n = PaintedBoxes(items[i], pad, view, camera, boxes); b < n; ++b)
             if (const Rect seen = *Intersect(boxes[b], view); seen.width * seen.height >= kLargeCover)
                 covers.push_back(boxes[b]);
     }
