@@ -23,6 +23,8 @@
 #include "game/encyclopedia/EncyclopediaListControl.h"
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
 #include "game/encyclopedia/EncyclopediaStorage.h"
+#include "game/encyclopedia/FamilyFilter.h"
+#include "game/search/SearchEncyclopediaInput.h"
 #include "game/shell/ButtonsControl.h"
 #include "game/shell/behaviours/LockedPress.h"
 #include "game/workplace/SFXManager.h"
@@ -37,6 +39,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace scene {
 
@@ -175,7 +178,45 @@ void EncyclopediaScene::Build(GameWorld& world) {
         showcase.push_back(&button);
     }
 
-    constexpr float kListTop = kShelfTop + kShelfHeight + 12;
+    // The families under the shelf: a chip per catalogue category, four to a row.
+    constexpr float kFamiliesTop = kShelfTop + kShelfHeight + 10;
+    constexpr int kChipColumns = 4;
+    constexpr float kChipGap = 6;
+    constexpr float kChipHeight = 50;
+    constexpr float kFamiliesWidth = engine::Camera::kReferenceSize.x - 2 * kMargin;
+    constexpr float kChipWidth = (kFamiliesWidth - (kChipColumns - 1) * kChipGap) / kChipColumns;
+    const std::vector<std::string> families =
+        game::FamilyFilter::Categories(catalogue.mineralDataBase);
+    const int chipRows = (static_cast<int>(families.size()) + kChipColumns - 1) / kChipColumns;
+    const float familiesHeight =
+        static_cast<float>(chipRows) * (kChipHeight + kChipGap) - (chipRows > 0 ? kChipGap : 0);
+    engine::SceneObject& familyStrip =
+        TopStrip(scene, "Families", body, kFamiliesTop, familiesHeight, kMargin);
+    familyFilter = &familyStrip.AddComponent<game::FamilyFilter>();
+    familyFilter->itemDataBase = &catalogue.mineralDataBase;
+    familyFilter->unlockedItemList = &world.UnlockedMineralList();
+    for (size_t i = 0; i < families.size(); ++i) {
+        const float column = static_cast<float>(static_cast<int>(i) % kChipColumns);
+        const float row = static_cast<float>(static_cast<int>(i) / kChipColumns);
+        engine::SceneObject& chip =
+            Anchored(scene, families[i], familyStrip, {{0, 1}, {0, 1}, {0, 1}},
+                     {column * (kChipWidth + kChipGap), -row * (kChipHeight + kChipGap)},
+                     {kChipWidth, kChipHeight});
+        engine::Image& face = Fill(chip, style::kCell, style::kCellCornerRadius);
+        // Child 0: the mark of the chosen family, an accent rim behind the text.
+        engine::SceneObject& chosen = Stretched(scene, "Chosen", chip);
+        Fill(chosen, style::kAccent, style::kCellCornerRadius, false);
+        chosen.SetActive(false);
+        engine::SceneObject& caption = Stretched(scene, "Label", chip);
+        engine::TextLabel& label = Label(caption, families[i], style::kCaptionSize, style::kText,
+                                         HorizontalAlignment::Center);
+        label.bold = true;
+        game::FamilyFilter* filter = familyFilter;
+        Pressable(chip, &face).AddAuthoredListener([filter, i] { filter->Press(i); });
+        familyFilter->chips.push_back({families[i], &chip, &label});
+    }
+
+    const float kListTop = kFamiliesTop + familiesHeight + 12;
     // The rest of the body, the shared spacing in from its sides and bottom.
     engine::SceneObject& viewport =
         Anchored(scene, "Viewport", body, kStretchFromTop, {0, -kListTop},
@@ -228,6 +269,7 @@ void EncyclopediaScene::Build(GameWorld& world) {
     encyclopediaListControl->unlockedItemList = &world.UnlockedMineralList();
     encyclopediaListControl->itemDataBase = &catalogue.mineralDataBase;
     encyclopediaListControl->discoveredText = discoveredText;
+    encyclopediaListControl->familyFilter = familyFilter;
 
     BuildDescription(world);
 }
@@ -392,6 +434,8 @@ void EncyclopediaScene::Link(GameWorld& world) {
     encyclopediaScrollRect->descriptionPanelControl = descriptionPanelControl;
     encyclopediaScrollRect->sFXManager = sfx;
     encyclopediaListControl->input = world.search.encyclopediaField;
+    familyFilter->search = world.search.searchEncyclopediaInput;
+    world.search.searchEncyclopediaInput->familyFilter = familyFilter;
     for (game::EncyclopediaButton* button : showcase) {
         button->descriptionPanel = descriptionPanelControl;
         button->sFXManager = sfx;
@@ -400,6 +444,17 @@ void EncyclopediaScene::Link(GameWorld& world) {
 }
 
 void EncyclopediaScene::Dump(const GameWorld&, nlohmann::json& dump) const {
+    nlohmann::json chips = nlohmann::json::array();
+    for (const game::FamilyFilter::Chip& chip : familyFilter->chips)
+        chips.push_back({{"category", chip.category},
+                         {"found", chip.found},
+                         {"total", chip.total},
+                         {"label", chip.label->text},
+                         {"shown", chip.object->ActiveInHierarchy()}});
+    dump["families"] = {{"selected", familyFilter->Selected().empty()
+                                         ? nlohmann::json(nullptr)
+                                         : nlohmann::json(familyFilter->Selected())},
+                        {"chips", std::move(chips)}};
     const game::EncyclopediaStorage& storage = *encyclopediaStorage;
     // Rows with a cell report what the cell shows; the others what a cell would.
     std::map<const game::Item*, const game::EncyclopediaItem*> cells;

@@ -14,6 +14,7 @@ namespace game {
 class DescriptionPanelControl;
 class EncyclopediaButton;
 class EncyclopediaListControl;
+class FamilyFilter;
 class EncyclopediaScrollRect;
 class EncyclopediaStorage;
 } // namespace game
@@ -34,6 +35,7 @@ struct EncyclopediaScene {
     game::EncyclopediaStorage* encyclopediaStorage = nullptr;
     game::EncyclopediaScrollRect* encyclopediaScrollRect = nullptr;
     game::EncyclopediaListControl* encyclopediaListControl = nullptr;
+    game::FamilyFilter* familyFilter = nullptr; // the family chips under the showcase
     game::DescriptionPanelControl* descriptionPanelControl = nullptr;
     engine::SceneObject* descriptionPanel = nullptr;
     engine::TextLabel* discoveredText = nullptr;

@@ -11,6 +11,7 @@
 #include "game/Tag.h"
 #include "game/discovery/DiscoveryPanelController.h"
 #include "game/discovery/FinaleControl.h"
+#include "game/encyclopedia/FamilyFilter.h"
 #include "game/lists/ElementPanelController.h"
 #include "game/search/SableInputField.h"
 #include "game/search/SearchElementInput.h"
@@ -211,6 +212,13 @@ void SidePanelsScene::LinkBackKey(GameWorld& world) {
                                  scene.ui.SelectNothing();
                          }});
     }
+    // A chosen family narrows the encyclopedia's grid; Back shows every family first.
+    game::FamilyFilter* families = world.encyclopedia.familyFilter;
+    game::ButtonsControl* encyclopediaPanels = buttonsControl;
+    steps.push_back(
+        {"family",
+         [=] { return encyclopediaPanels->isEncyclopediaOpen && !families->Selected().empty(); },
+         [=] { families->Clear(); }});
     game::ButtonsControl* panels = buttonsControl;
     steps.push_back(
         {"sidePanel",

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -50,6 +51,10 @@ const std::map<std::string, std::string> kExceptions = {
      "in the work area's corner: a larger area would take drops and touches meant for it"},
     {"OverlayCanvas/DiscoveryPanel/NewMineralButton", "pressed through its 2D collider"},
 };
+// The encyclopedia's family chips: 162 wide but 50 tall, four rows of four under the showcase;
+// at 96 each they would leave the grid below too little room. Their neighbours still may not
+// share any of a chip.
+constexpr std::string_view kFamilyChips = "OverlayCanvas/Encyclopedia/List/Families/";
 
 TEST_F(TouchTargetTest, EveryButtonIsBigEnoughToHitAndClearOfItsNeighbours) {
     std::map<const engine::SceneObject*, std::vector<std::pair<std::string, engine::Rect>>>
@@ -64,7 +69,9 @@ TEST_F(TouchTargetTest, EveryButtonIsBigEnoughToHitAndClearOfItsNeighbours) {
             if (kExceptions.contains(path)) return;
             ASSERT_TRUE(hit) << path << " cannot be pressed";
             EXPECT_GE(hit->width, 96 - 0.5f) << path;
-            EXPECT_GE(hit->height, 96 - 0.5f) << path;
+            if (!path.starts_with(kFamilyChips)) {
+                EXPECT_GE(hit->height, 96 - 0.5f) << path;
+            }
             byParent[o.Parent()].push_back({path, *hit});
         },
         false);

@@ -6,6 +6,7 @@
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
 #include "game/encyclopedia/EncyclopediaStorage.h"
+#include "game/encyclopedia/FamilyFilter.h"
 #include "game/search/SableInputField.h"
 
 #include <string>
@@ -27,6 +28,7 @@ void EncyclopediaListControl::OnActivate() {
         return;
     }
     // Clearing a non-empty search runs the search once with the empty text.
+    if (familyFilter) familyFilter->Clear(false);
     input->SetText("");
     encyclopediaScrollRect->ClearList();
     encyclopediaScrollRect->RefreshInformation(
@@ -37,6 +39,7 @@ void EncyclopediaListControl::OnActivate() {
 void EncyclopediaListControl::UpdateText() {
     discoveredText->text = std::to_string(unlockedItemList->listSO.size()) + " / " +
                            std::to_string(itemDataBase->ItemList.size()) + "\nDiscovered Mineral";
+    if (familyFilter) familyFilter->UpdateCounts();
 }
 
 } // namespace game

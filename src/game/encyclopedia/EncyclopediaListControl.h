@@ -8,6 +8,8 @@ class TextLabel;
 
 namespace game {
 
+class FamilyFilter;
+
 class EncyclopediaScrollRect;
 class ItemDataBase;
 class SableInputField;
@@ -23,6 +25,8 @@ public:
     ItemDataBase* itemDataBase = nullptr;
     engine::TextLabel* discoveredText = nullptr;
     SableInputField* input = nullptr;
+    // The family chips: counted with the counter, cleared when the list starts afresh.
+    FamilyFilter* familyFilter = nullptr;
 
     void UpdateText();
     // The next showing is a return from a page: only the counter is written.

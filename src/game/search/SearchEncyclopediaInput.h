@@ -11,6 +11,7 @@ namespace game {
 class SableInputField;
 class EncyclopediaScrollRect;
 class EncyclopediaStorage;
+class FamilyFilter;
 
 // The encyclopedia's search box: filters the encyclopedia by object name, group name, then formula,
 // as the player types, keeping its order (discovered minerals first).
@@ -22,9 +23,13 @@ public:
     std::vector<const Item*> listOfMove;
     // The groups whose name also finds their members, after the names; none when unset.
     const std::vector<MineralGroup>* mineralGroups = nullptr;
+    // The chosen family narrows the results; none when unset.
+    FamilyFilter* familyFilter = nullptr;
 
     // Bound to the field's text changes.
     void OnEdit();
+    // Filters the grid again for the text and the chosen family, without a search event.
+    void Refilter();
 
 protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
