@@ -47,6 +47,9 @@ protected:
 
     // The list control's current order.
     virtual const std::vector<const Item*>& ShortedList() const = 0;
+    // Whether the list is empty because nothing has been found yet (its note says how to
+    // begin), rather than because everything found has been used up.
+    virtual bool NothingFoundYet() const { return ShortedList().empty(); }
     // The list control's sort.
     virtual void SortAlphabetically(std::vector<const Item*>& itemList) = 0;
     // Shows or hides the cell's badge for its item; a list without badges hides it.
@@ -71,7 +74,7 @@ void ItemListView<Row, image>::RefreshInformation(const std::vector<const Item*>
     scrollView->SetRowCount(static_cast<int>(itemBilgileri.size()));
     scrollView->RefillFrom(0, false);
     // A search in an empty list finds nothing either: the note still says why.
-    if (emptyNote) emptyNote->SetActive(itemList.empty() && ShortedList().empty());
+    if (emptyNote) emptyNote->SetActive(itemList.empty() && NothingFoundYet());
 }
 
 template <class Row, engine::SpriteRef Row::*image>

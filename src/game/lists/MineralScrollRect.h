@@ -34,6 +34,7 @@ public:
 protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
     const std::vector<const Item*>& ShortedList() const override;
+    bool NothingFoundYet() const override;
 
     void SortAlphabetically(std::vector<const Item*>& itemList) override;
 };

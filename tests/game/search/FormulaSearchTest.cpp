@@ -112,4 +112,22 @@ TEST_F(FormulaSearchTest, EmptyListsSayWhy) {
     EXPECT_EQ(mineralNote.text, "Nothing matches \u201Cxq\u201D");
 }
 
+TEST_F(FormulaSearchTest, AMineralListEmptiedByTheLastFindDoesNotSayHowToBegin) {
+    // A mineral that no recipe takes leaves the list as soon as it is found, as every mineral
+    // has left it by the end of the game.
+    const auto& minerals = Catalogue().mineralDataBase.ItemList;
+    const auto takenByNone = std::find_if(minerals.begin(), minerals.end(), [&](const auto& m) {
+        return std::none_of(minerals.begin(), minerals.end(), [&](const auto& other) {
+            return other.merge1 == &m || other.merge2 == &m;
+        });
+    });
+    ASSERT_NE(takenByNone, minerals.end());
+    const engine::SceneObject& empty = *World().lists.mineralScrollRect->emptyNote;
+    Discover(*takenByNone);
+    Frames(1);
+    ASSERT_TRUE(World().lists.mineralScrollRect->itemBilgileri.empty())
+        << takenByNone->displayName << " left the list at once";
+    EXPECT_FALSE(empty.ActiveInHierarchy());
+}
+
 } // namespace
