@@ -112,6 +112,8 @@ void SettingsScene::Build(GameWorld& world) {
     displaySettings = &holder.AddComponent<game::DisplaySettings>();
     displaySettings->recipeBadgesOnImage = Icon(world, "badges-on", "settings");
     displaySettings->recipeBadgesOffImage = Icon(world, "badges-off", "settings");
+    displaySettings->reduceMotionOnImage = Icon(world, "motion-reduced", "settings");
+    displaySettings->reduceMotionOffImage = Icon(world, "motion-full", "settings");
 
     BuildTutorial(world); // first: the panel's "How to play" shows it
     BuildPanel(world);
@@ -145,6 +147,9 @@ void SettingsScene::BuildPanel(GameWorld& world) {
         {"RecipeBadges", "Recipe counts", &display.recipeBadgesButton,
          [&display] { display.RecipeBadgesButton(); },
          [&display] { return display.recipeBadgesOn; }},
+        {"ReduceMotion", "Reduce motion", &display.reduceMotionButton,
+         [&display] { display.ReduceMotionButton(); },
+         [&display] { return display.reduceMotionOn; }},
     };
     float top = kSwitchesTop;
     for (const Switch& s : switches) {
@@ -432,7 +437,10 @@ void SettingsScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
         {"vibrationIcon", iconOf(settings.vibrationButton)},
     };
     dump["display"] = {{"recipeBadges", displaySettings->recipeBadgesOn},
-                       {"recipeBadgesIcon", iconOf(displaySettings->recipeBadgesButton)}};
+                       {"recipeBadgesIcon", iconOf(displaySettings->recipeBadgesButton)},
+                       {"reduceMotion", displaySettings->reduceMotionOn},
+                       {"reduceMotionIcon", iconOf(displaySettings->reduceMotionButton)},
+                       {"motionLimit", world.GetScene().tweens.motionLimit}};
     dump["tutorial"] = {{"shown", tutorialPanel->ActiveInHierarchy()},
                         {"page", tutorialControl->Page()},
                         {"finished", world.GetSaveControl().isTutorialEnd},

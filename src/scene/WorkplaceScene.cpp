@@ -136,6 +136,7 @@ void WorkplaceScene::RegisterTemplates(engine::Scene& scene) {
                                         {{0, 0.4f}, {0.15f, 1.1f}, {0.3f, 1}, {1.1f, 1}, {1.4f, 0}},
                                         false,
                                         ""});
+            animation.shortensForCalm = true;
             object.AddComponent<game::AnimationAutoDestroy>().delay = 0.05f;
             return object;
         });

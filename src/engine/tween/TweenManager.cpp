@@ -57,6 +57,7 @@ Tween& TweenManager::Add(Tween::Property property, SceneObject& target, float du
     tween->property_ = property;
     tween->target_ = &target;
     tween->duration_ = std::max(0.0f, duration);
+    if (motionLimit > 0) tween->duration_ = std::min(tween->duration_, motionLimit);
     tweens_.push_back(std::move(tween));
     return *tweens_.back();
 }
@@ -89,7 +90,7 @@ Tween& TweenManager::ShakeAnchoredPosition(SceneObject& target, const Shake& sha
     t.snapping_ = shake.snapping;
     t.resolvedEase_ = Ease::Linear;
     t.ease_ = Ease::Linear;
-    const Vector2 strength = shake.strength;
+    const Vector2 strength = motionLimit > 0 ? Vector2{0, 0} : shake.strength;
     const bool fadeOut = shake.fadeOut;
     const float randomness = std::clamp(shake.randomness, 0.0f, 180.0f);
     const int swings =

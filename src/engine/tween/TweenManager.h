@@ -21,6 +21,10 @@ public:
 
     // The easing of tweens that name none.
     Ease defaultEase = Ease::OutQuad;
+    // Above zero: the player asked for less motion. No tween made from now on lasts longer
+    // than this many seconds, and shakes stand still; every tween still ends where it would
+    // have, with its completion action.
+    float motionLimit = 0;
 
     Tween& AnchoredPosition(SceneObject& target, Vector2 to, float duration);
     Tween& AnchoredY(SceneObject& target, float to, float duration);

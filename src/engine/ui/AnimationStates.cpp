@@ -100,7 +100,11 @@ void AnimationStates::OnFrame() {
     TakeTransitions();
     const AnimationState* state = Current();
     if (!state) return;
-    time_ += GetScene().time.frameTime;
+    float step = GetScene().time.frameTime;
+    const float limit = GetScene().tweens.motionLimit;
+    if (shortensForCalm && limit > 0 && !state->loop && state->length > limit)
+        step *= state->length / limit;
+    time_ += step;
     if (time_ >= state->length) {
         if (state->loop && state->length > 0) {
             time_ = std::fmod(time_, state->length);

@@ -47,6 +47,9 @@ public:
     // runs while the screen waits then changes the picture a few times a second, and the
     // window need not redraw at the display's rate for it.
     float stepsPerSecond = 0;
+    // A burst that may be cut short: when the scene's tweens have a motion limit (the player
+    // asked for less motion), a state that does not loop plays within that limit.
+    bool shortensForCalm = false;
 
     // Enters the named state from its start (an unknown name is logged and ignored).
     void Play(const std::string& state);

@@ -18,12 +18,27 @@ void SetIcon(engine::SceneObject* button, const engine::SpriteRef& sprite) {
 
 void DisplaySettings::RequireLinks(engine::RequiredLinks& links) const {
     links.Need("recipeBadgesButton", recipeBadgesButton)
+        .Need("reduceMotionButton", reduceMotionButton)
         .Need("elementScrollRect", elementScrollRect);
 }
 
 void DisplaySettings::OnCreate() {
     const engine::PreferenceStore& prefs = GetScene().Prefs();
     recipeBadgesOn = prefs.GetInt(kRecipeBadgesKey, 1) == 1;
+    reduceMotionOn = prefs.GetInt(kReduceMotionKey, 0) == 1;
+    ApplyMotion();
+}
+
+void DisplaySettings::ApplyMotion() {
+    GetScene().tweens.motionLimit = reduceMotionOn ? kCalmMotionSeconds : 0;
+}
+
+void DisplaySettings::ReduceMotionButton() {
+    reduceMotionOn = !reduceMotionOn;
+    GetScene().Prefs().SetInt(kReduceMotionKey, reduceMotionOn ? 1 : 0);
+    ApplyMotion();
+    UpdateIcons();
+    GetScene().Events().Emit("setting", {{"name", "reduceMotion"}, {"on", reduceMotionOn}});
 }
 
 void DisplaySettings::OnStart() { UpdateIcons(); }
@@ -38,6 +53,7 @@ void DisplaySettings::RecipeBadgesButton() {
 
 void DisplaySettings::UpdateIcons() {
     SetIcon(recipeBadgesButton, recipeBadgesOn ? recipeBadgesOnImage : recipeBadgesOffImage);
+    SetIcon(reduceMotionButton, reduceMotionOn ? reduceMotionOnImage : reduceMotionOffImage);
 }
 
 } // namespace game

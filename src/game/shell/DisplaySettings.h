@@ -17,6 +17,9 @@ class ElementScrollRect;
 class DisplaySettings : public engine::Component {
 public:
     static constexpr const char* kRecipeBadgesKey = "RecipeBadgesOn";
+    static constexpr const char* kReduceMotionKey = "ReduceMotionOn";
+    // With less motion: the longest a slide, pop or burst may take (three frames).
+    static constexpr float kCalmMotionSeconds = 0.05f;
 
     // The count of minerals still to make on each element cell.
     bool recipeBadgesOn = true;
@@ -24,9 +27,15 @@ public:
     engine::SpriteRef recipeBadgesOnImage;
     engine::SpriteRef recipeBadgesOffImage;
     ElementScrollRect* elementScrollRect = nullptr;
+    // Shakes still and slides, pops and bursts cut to a few frames; off by default.
+    bool reduceMotionOn = false;
+    engine::SceneObject* reduceMotionButton = nullptr;
+    engine::SpriteRef reduceMotionOnImage;
+    engine::SpriteRef reduceMotionOffImage;
 
     // Bound to the switch rows.
     void RecipeBadgesButton();
+    void ReduceMotionButton();
 
 protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
@@ -36,6 +45,7 @@ protected:
 
 private:
     void UpdateIcons();
+    void ApplyMotion();
 };
 
 } // namespace game
