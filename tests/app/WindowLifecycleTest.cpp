@@ -74,7 +74,12 @@ protected:
         options.seedGiven = true;
         options.events = true;
         program = std::make_unique<app::WindowProgram>(options, assets, out, err);
-        game = std::thread([this] { status = program->Run(); });
+        game = std::thread([this] {
+            status = program->Run();
+            // SDL keeps per-thread state (its error text) for a thread it did not start until
+            // told to let it go, as the phone's game thread, which SDL starts, does at its end.
+            SDL_TLSCleanup();
+        });
     }
     void TearDown() override {
         if (game.joinable()) Quit();
