@@ -401,6 +401,16 @@ void DiscoveryScene::BuildBanner(GameWorld& world, services::OfflineGameServices
 }
 
 void DiscoveryScene::Link(GameWorld& world) {
+    engine::OverlayStack& overlays = world.GetScene().overlays;
+    overlays.Add(discoveryPanelController->AsOverlay());
+    // The finale covers the game once the last discovery's panel has gone; Back closes it.
+    game::FinaleControl* finaleControl = finale;
+    overlays.Add({"finale", "", &finaleControl->Object(), [=] { return finaleControl->Showing(); },
+                  [=] { finaleControl->Close(); }, nullptr});
+    // The offline achievements screen covers the game and the panels; Back is its Close.
+    if (services::AchievementsScreen* screen = achievementsScreen)
+        overlays.Add({"achievements", "", &screen->Object(), [=] { return screen->Showing(); },
+                      [=] { screen->closeButton->Click(); }, nullptr});
     game::DiscoveryPanelController& controller = *discoveryPanelController;
     controller.panelCollider = world.sidePanels.panelCollider;
     controller.encyclopediaScrollRect = world.encyclopedia.encyclopediaScrollRect;
@@ -409,7 +419,6 @@ void DiscoveryScene::Link(GameWorld& world) {
     controller.gameButtonsTransform = world.workplace.gameButtons;
     controller.interstitialAdsControl = world.hints.interstitialAdsControl;
     controller.achievements = achievements;
-    controller.buttonsControl = world.sidePanels.buttonsControl;
     controller.leavingNote = world.lists.leavingNote;
     controller.finale = finale;
 

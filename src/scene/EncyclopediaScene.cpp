@@ -430,6 +430,17 @@ void EncyclopediaScene::BuildDescription(GameWorld& world) {
 }
 
 void EncyclopediaScene::Link(GameWorld& world) {
+    engine::OverlayStack& overlays = world.GetScene().overlays;
+    engine::SceneObject* page = descriptionPanel;
+    engine::Button* pageBack = backButton;
+    overlays.Add({"description", "", page, [=] { return page->ActiveInHierarchy(); },
+                  [=] { pageBack->Click(); }, nullptr});
+    // A chosen family narrows the encyclopedia's grid; Back shows every family first.
+    game::FamilyFilter* families = familyFilter;
+    const engine::OverlayStack::Overlay* encyclopedia = overlays.Find("encyclopedia");
+    overlays.Add({"family", "", &families->Object(),
+                  [=] { return encyclopedia->isOpen() && !families->Selected().empty(); },
+                  [=] { families->Clear(); }, nullptr});
     game::SFXManager* sfx = world.workplace.sfxManager;
     encyclopediaScrollRect->descriptionPanelControl = descriptionPanelControl;
     encyclopediaScrollRect->sFXManager = sfx;

@@ -88,6 +88,11 @@ void GameWorld::Dump(nlohmann::json& dump) const {
     hints.Dump(*this, dump);
     settings.Dump(*this, dump);
     search.Dump(*this, dump);
+
+    nlohmann::json overlays = nlohmann::json::array();
+    for (const engine::OverlayStack::Overlay* overlay : scene_.overlays.Open())
+        overlays.push_back(overlay->name);
+    dump["overlays"] = overlays;
 }
 
 void GameWorld::KeepProgress() {

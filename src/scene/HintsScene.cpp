@@ -308,6 +308,19 @@ void HintsScene::BuildAdvert(GameWorld& world, const content::AdvertisingSetting
 }
 
 void HintsScene::Link(GameWorld& world) {
+    engine::OverlayStack& overlays = world.GetScene().overlays;
+    game::Notification* dialog = notification;
+    overlays.Add({"notification", "", &dialog->Object(),
+                  [=] { return dialog->Object().ActiveInHierarchy(); },
+                  [=] { dialog->Object().SetActive(false); }, // as a touch outside it does
+                  nullptr});
+    services::OfflineAdvertisingService* adverts = advertising;
+    overlays.Add({"advert", "", &adverts->Object(), [=] { return adverts->IsShowing(); },
+                  [=] {
+                      if (adverts->card && adverts->card->closeButton)
+                          adverts->card->closeButton->Click();
+                  },
+                  nullptr});
     game::HintMarketControl& market = *hintMarketControl;
     market.soundManager = world.workplace.sfxManager;
     market.adsManager = adsManager;

@@ -432,6 +432,11 @@ void ListsScene::BuildNewElementsPanel(GameWorld& world) {
 }
 
 void ListsScene::Link(GameWorld& world) {
+    engine::SceneObject* newElements = newElementsPanel;
+    game::ElementPanelController* newElementsControl = elementPanelController;
+    world.GetScene().overlays.Add({"newElements", "", newElements,
+                                   [=] { return newElements->ActiveInHierarchy(); },
+                                   [=] { newElementsControl->StartClosing(); }, nullptr});
     content::Catalogue& catalogue = world.GetCatalogue();
     engine::SceneObject* workArea = world.workplace.workArea;
 

@@ -225,6 +225,18 @@ void SearchScene::Build(GameWorld& world) {
 }
 
 void SearchScene::Link(GameWorld& world) {
+    engine::Scene& scene = world.GetScene();
+    for (auto [name, box] :
+         {std::pair<const char*, game::ListSearchInput*>{"elementSearch", searchElementInput},
+          {"mineralSearch", searchMineralInput}}) {
+        // Closing starts when the field loses focus; while it slides in or out, wait.
+        scene.overlays.Add({name, "search", &box->Object(), [=] { return box->isInputOpen; },
+                            [=, &scene] {
+                                if (scene.ui.Selected() == &box->input->Object())
+                                    scene.ui.SelectNothing();
+                            },
+                            nullptr});
+    }
     const std::vector<game::MineralGroup>* groups = &world.GetCatalogue().mineralGroups;
     searchElementInput->mineralGroups = groups;
     searchMineralInput->mineralGroups = groups;

@@ -393,6 +393,14 @@ void SettingsScene::BuildOpeningScreen(GameWorld& world) {
 }
 
 void SettingsScene::Link(GameWorld& world) {
+    // The tutorial lies over the panels; Back skips it, as its Skip does. Until it is finished
+    // it holds the game under the shared panel collider.
+    engine::SceneObject* tutorial = tutorialPanel;
+    game::TutorialControl* control = tutorialControl;
+    game::SaveControl* save = &world.GetSaveControl();
+    world.GetScene().overlays.Add({"tutorial", "", tutorial,
+                                   [=] { return tutorial->ActiveInHierarchy(); },
+                                   [=] { control->End(); }, [=] { return !save->isTutorialEnd; }});
     game::SettingsControl& settings = *settingsControl;
     settings.buttonGroup = world.sidePanels.buttonsControl;
     settings.buttonsControl = world.sidePanels.buttonsControl;

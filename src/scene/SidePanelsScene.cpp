@@ -7,31 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/util/Log.h"
 #include "game/Tag.h"
-#include "game/discovery/DiscoveryPanelController.h"
-#include "game/discovery/FinaleControl.h"
 #include "game/encyclopedia/FamilyFilter.h"
-#include "game/lists/ElementPanelController.h"
-#include "game/search/SableInputField.h"
-#include "game/search/SearchElementInput.h"
-#include "game/search/SearchMineralInput.h"
 #include "game/shell/BackKeyControl.h"
 #include "game/shell/ButtonsControl.h"
-#include "game/shell/Notification.h"
-#include "game/shell/TutorialControl.h"
-#include "scene/DiscoveryScene.h"
-#include "scene/EncyclopediaScene.h"
 #include "scene/GameWorld.h"
-#include "scene/HintsScene.h"
-#include "scene/ListsScene.h"
-#include "scene/SearchScene.h"
 #include "scene/Style.h"
-#include "scene/WorkplaceScene.h"
 #include "scene/authoring.h"
-#include "services/advertising/AdvertCard.h"
-#include "services/advertising/OfflineAdvertisingService.h"
-#include "services/gameservices/AchievementsScreen.h"
 
 #include <string>
 
@@ -157,82 +139,19 @@ void SidePanelsScene::Build(GameWorld& world) {
     control.hmButton->AddAuthoredListener([&control] { control.Hm(); });
     control.settingButton->AddAuthoredListener([&control] { control.Settings(); });
     control.encyclopediaButton->AddAuthoredListener([&control] { control.Encyclopedia(); });
+
+    // The panels are overlays of the scene's stack, which holds the game under the shared
+    // panel collider while any open overlay asks for it.
+    for (ButtonsControl::Panel panel : {ButtonsControl::Panel::Hm, ButtonsControl::Panel::Settings,
+                                        ButtonsControl::Panel::Encyclopedia})
+        scene.overlays.Add(control.AsOverlay(panel));
+    scene.overlays.SetBlocker(panelCollider);
 }
 
 void SidePanelsScene::Link(GameWorld& world) {
     buttonsControl->soundManager = world.workplace.sfxManager;
     buttonsControl->workPlace = world.workplace.workArea;
     buttonsControl->descriptionPanel = world.encyclopedia.descriptionPanel;
-    LinkBackKey(world);
-}
-
-void SidePanelsScene::LinkBackKey(GameWorld& world) {
-    using Step = game::BackKeyControl::Step;
-    engine::Scene& scene = world.GetScene();
-    auto shown = [](engine::SceneObject* object) { return object->ActiveInHierarchy(); };
-    std::vector<Step>& steps = backKeyControl->steps;
-
-    game::Notification* dialog = world.hints.notification;
-    steps.push_back({"notification", [=] { return shown(&dialog->Object()); },
-                     [=] { dialog->Object().SetActive(false); }}); // as a touch outside it does
-    services::OfflineAdvertisingService* adverts = world.hints.advertising;
-    steps.push_back({"advert", [=] { return adverts->IsShowing(); },
-                     [=] {
-                         if (adverts->card && adverts->card->closeButton)
-                             adverts->card->closeButton->Click();
-                     }});
-    // The tutorial lies over the panels; Back skips it, as its Skip does.
-    engine::SceneObject* tutorialPanel = world.settings.tutorialPanel;
-    game::TutorialControl* tutorial = world.settings.tutorialControl;
-    steps.push_back({"tutorial", [=] { return shown(tutorialPanel); }, [=] { tutorial->End(); }});
-    // The offline achievements screen covers the game and the panels; Back is its Close.
-    if (services::AchievementsScreen* screen = world.discovery.achievementsScreen)
-        steps.push_back({"achievements", [=] { return screen->Showing(); },
-                         [=] { screen->closeButton->Click(); }});
-    // The finale covers the game once the last discovery's panel has gone; Back closes it.
-    game::FinaleControl* finale = world.discovery.finale;
-    steps.push_back({"finale", [=] { return finale->Showing(); }, [=] { finale->Close(); }});
-    engine::SceneObject* newElements = world.lists.newElementsPanel;
-    game::ElementPanelController* newElementsControl = world.lists.elementPanelController;
-    steps.push_back({"newElements", [=] { return shown(newElements); },
-                     [=] { newElementsControl->StartClosing(); }});
-    engine::SceneObject* discovery = world.discovery.discoveryPanel;
-    game::DiscoveryPanelController* discoveryControl = world.discovery.discoveryPanelController;
-    steps.push_back(
-        {"discovery", [=] { return shown(discovery); }, [=] { discoveryControl->StartClosing(); }});
-    engine::SceneObject* page = world.encyclopedia.descriptionPanel;
-    engine::Button* pageBack = world.encyclopedia.backButton;
-    steps.push_back({"description", [=] { return shown(page); }, [=] { pageBack->Click(); }});
-    for (game::ListSearchInput* box : std::initializer_list<game::ListSearchInput*>{
-             world.search.searchElementInput, world.search.searchMineralInput}) {
-        // Closing starts when the field loses focus; while it slides in or out, wait.
-        steps.push_back({"search", [=] { return box->isInputOpen; },
-                         [=, &scene] {
-                             if (scene.ui.Selected() == &box->input->Object())
-                                 scene.ui.SelectNothing();
-                         }});
-    }
-    // A chosen family narrows the encyclopedia's grid; Back shows every family first.
-    game::FamilyFilter* families = world.encyclopedia.familyFilter;
-    game::ButtonsControl* encyclopediaPanels = buttonsControl;
-    steps.push_back(
-        {"family",
-         [=] { return encyclopediaPanels->isEncyclopediaOpen && !families->Selected().empty(); },
-         [=] { families->Clear(); }});
-    game::ButtonsControl* panels = buttonsControl;
-    steps.push_back(
-        {"sidePanel",
-         [=] { return panels->isHmOpen || panels->isSettingOpen || panels->isEncyclopediaOpen; },
-         [=] {
-             // As the open panel's own button would (ignored mid-slide).
-             if (panels->isHmOpen)
-                 panels->Hm();
-             else if (panels->isSettingOpen)
-                 panels->Settings();
-             else
-                 panels->Encyclopedia();
-         }});
-    buttonsControl->discoveryPanel = world.discovery.discoveryPanel;
 }
 
 void SidePanelsScene::Dump(const GameWorld&, nlohmann::json& dump) const {

@@ -27,10 +27,11 @@ struct SidePanelsScene {
     void Dump(const GameWorld& world, nlohmann::json& dump) const;
 
     game::ButtonsControl* buttonsControl = nullptr;
-    // On the GameManager: the Back key closes the topmost open thing of every part.
+    // On the GameManager: the Back key closes the top overlay of the scene's stack.
     game::BackKeyControl* backKeyControl = nullptr;
-    // Covers the work area and the lists below the bar while a panel (or the discovery panel,
-    // or the tutorial) is up; tagged "UIPanelAndButtons".
+    // Covers the work area and the lists below the bar while an open overlay blocks the game (a
+    // side panel, the discovery panel, the tutorial): the overlay stack's blocker; tagged
+    // "UIPanelAndButtons".
     engine::SceneObject* panelCollider = nullptr;
     // Bodies hang from the canvas top and fill the screen below the bar when open; their own
     // content starts kBodyContentTop below their top edge, clear of the top bar.
@@ -49,9 +50,6 @@ struct SidePanelsScene {
     engine::SceneObject* hmButton = nullptr;
     engine::SceneObject* settingButton = nullptr;
     engine::SceneObject* encyclopediaButton = nullptr;
-
-private:
-    void LinkBackKey(GameWorld& world);
 };
 
 } // namespace scene

@@ -151,6 +151,7 @@ void Scene::RunFrame(double frameTime) {
     RunFrames();
     scheduler.Step();
     tweens.Step(time.frameTime);
+    overlays.Refresh();
     FlushDestroys();
     RunLayout();
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/OverlayStack.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/util/Random.h"
 
@@ -49,8 +50,8 @@ struct Platform {
 // are checked (see RequiredLinks): one missing is logged and the component stays off.
 
 //
-// Frame order: input, pending starts, OnFrame, due scheduled work, tweens, deferred
-// destroys, layout. Drawing follows, by the backend.
+// Frame order: input, pending starts, OnFrame, due scheduled work, tweens, the overlays' hold
+// on the game, deferred destroys, layout. Drawing follows, by the backend.
 class Scene {
 public:
     using Template = std::function<SceneObject&(Scene&, SceneObject* parent)>;
@@ -125,6 +126,7 @@ public:
     TweenManager tweens;
     Input input;
     UiEventSystem ui; // routes the first touch and the wheel to the UI in the input step
+    OverlayStack overlays{*this}; // what lies over the game, registered by the scene's authors
     Camera camera;
     SortingLayers sortingLayers; // the game's layer names, given at set-up
     Random random;

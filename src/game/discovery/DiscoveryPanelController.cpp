@@ -21,7 +21,6 @@
 #include "game/lists/ElementScrollRect.h"
 #include "game/lists/LeavingNote.h"
 #include "game/lists/listsorting.h"
-#include "game/shell/ButtonsControl.h"
 #include "game/workplace/UserInterface.h"
 
 #include <algorithm>
@@ -42,7 +41,6 @@ void DiscoveryPanelController::RequireLinks(engine::RequiredLinks& links) const 
         .Need("encyclopediaScrollRect", encyclopediaScrollRect)
         .Need("elementListControl", elementListControl)
         .Need("interstitialAdsControl", interstitialAdsControl)
-        .Need("buttonsControl", buttonsControl)
         .Need("mineralDataBase", mineralDataBase)
         .Need("finalNoteText", finalNoteText)
         .Need("leavingNote", leavingNote);
@@ -50,7 +48,8 @@ void DiscoveryPanelController::RequireLinks(engine::RequiredLinks& links) const 
 
 void DiscoveryPanelController::OnActivate() {
     assert(item && "the discovery panel is shown without its mineral");
-    panelCollider->SetActive(true);
+    // The panel lies on the shared panel collider, its backdrop.
+    GetScene().overlays.Refresh();
 
     if (engine::SceneObject* picture = Object().Child(0))
         if (auto* image = picture->GetComponent<engine::Image>()) image->sprite = item->displayUI;
@@ -80,6 +79,15 @@ void DiscoveryPanelController::OnFrame() {
     StartClosing();
 }
 
+engine::OverlayStack::Overlay DiscoveryPanelController::AsOverlay() {
+    return {"discovery",
+            "",
+            &Object(),
+            [this] { return Object().ActiveInHierarchy(); },
+            [this] { StartClosing(); },
+            [] { return true; }};
+}
+
 void DiscoveryPanelController::StartClosing() {
     if (isOpening) return;
     isOpening = true;
@@ -91,9 +99,9 @@ void DiscoveryPanelController::Close() {
         if (auto* button = child->GetComponent<engine::Button>()) button->interactable = true;
     interstitialAdsControl->ShowInterstitialAds();
     userInterface->playerControls = true;
-    // An open side panel still needs the shared collider, or touches reach the game under it.
-    if (!buttonsControl->NeedsPanelCollider()) panelCollider->SetActive(false);
     Object().SetActive(false);
+    // An open side panel keeps the shared collider on, or touches would reach the game under it.
+    GetScene().overlays.Refresh();
     isOpening = false;
     GetScene().Events().Emit("panel", {{"panel", "discovery"}, {"state", "closed"}});
     if (finale && unlockedMineralList->listSO.size() >= mineralDataBase->ItemList.size())

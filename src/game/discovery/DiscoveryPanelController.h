@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/OverlayStack.h"
 #include "game/catalogue/Item.h"
 
 #include <string_view>
@@ -13,7 +14,6 @@ class TextLabel;
 
 namespace game {
 
-class ButtonsControl;
 class Achievements;
 class ElementListControl;
 class EncyclopediaScrollRect;
@@ -36,6 +36,8 @@ public:
         "A final mineral: it makes nothing more. It stays in your encyclopedia.";
 
     const Item* item = nullptr;
+    // The shared panel collider, the panel's backdrop: the scene's overlay stack keeps it on
+    // while the panel shows.
     engine::SceneObject* panelCollider = nullptr;
     bool isOpening = false;
     engine::TextLabel* itemNameText = nullptr;
@@ -48,9 +50,6 @@ public:
     ElementListControl* elementListControl = nullptr;
     engine::SceneObject* gameButtonsTransform = nullptr;
     InterstitialAdsControl* interstitialAdsControl = nullptr;
-    // The side panels, which share panelCollider on the hint path: it stays while one of them
-    // is open or opening.
-    ButtonsControl* buttonsControl = nullptr;
     Achievements* achievements = nullptr;
     UnlockedItemList* unlockedMineralList = nullptr;
     // Shown as the last mineral's panel closes; may be null.
@@ -74,6 +73,9 @@ public:
     // Starts shrinking the panel away, as a touch on its backdrop does; not while it grows or
     // shrinks already.
     void StartClosing();
+    // The panel as an overlay of the scene's stack: it lies on the shared panel collider, and
+    // Back closes it as a touch on its backdrop does.
+    engine::OverlayStack::Overlay AsOverlay();
     void Close();
     void AchivementCheck(); // kept name (docs/names.md)
     void ElementListShort();

@@ -64,7 +64,8 @@ bool FinaleControl::Showing() const { return Object().ActiveSelf(); }
 
 void FinaleControl::OpenEncyclopedia() {
     Close();
-    if (!buttonsControl->isEncyclopediaOpen) buttonsControl->Encyclopedia();
+    const engine::OverlayStack::Overlay* encyclopedia = GetScene().overlays.Find("encyclopedia");
+    if (!encyclopedia || !encyclopedia->isOpen()) buttonsControl->Encyclopedia();
 }
 
 void FinaleControl::OnFrame() {

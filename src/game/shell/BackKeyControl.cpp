@@ -16,13 +16,10 @@ void BackKeyControl::OnFrame() {
 }
 
 bool BackKeyControl::Back() {
-    for (const Step& step : steps) {
-        if (!step.isOpen()) continue;
-        step.close();
-        GetScene().Events().Emit("back", {{"closed", step.name}});
-        return true;
-    }
-    return false;
+    const engine::OverlayStack::Overlay* closed = GetScene().overlays.CloseTop();
+    if (!closed) return false;
+    GetScene().Events().Emit("back", {{"closed", closed->ClosedName()}});
+    return true;
 }
 
 } // namespace game

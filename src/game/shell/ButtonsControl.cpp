@@ -70,8 +70,7 @@ void ButtonsControl::RequireLinks(engine::RequiredLinks& links) const {
         .Need("descriptionPanel", descriptionPanel)
         .Need("hmPanel", hmPanel)
         .Need("hmTop", hmTop)
-        .Need("hmButton", hmButton)
-        .Need("discoveryPanel", discoveryPanel);
+        .Need("hmButton", hmButton);
 }
 
 void ButtonsControl::OnStart() {
@@ -79,6 +78,8 @@ void ButtonsControl::OnStart() {
     if (auto* icon = IconOf(encyclopediaButton)) encyclopediaImage = icon->sprite;
     if (auto* icon = IconOf(hmButton)) hmImage = icon->sprite;
 }
+
+void ButtonsControl::PressButton(Panel panel) { Choose(panel); }
 
 void ButtonsControl::Hm() { Choose(Panel::Hm); }
 
@@ -131,7 +132,6 @@ void ButtonsControl::Toggle(Panel panel, float duration) {
     if (!open) {
         open = true;
         opening = true;
-        PanelCollider->SetActive(true);
         (this->*fields.body)->SetActive(true);
         (this->*fields.top)->SetActive(true);
         CloseLook(panel);
@@ -141,7 +141,6 @@ void ButtonsControl::Toggle(Panel panel, float duration) {
             Emit(panel, "open");
         });
     } else {
-        ReleasePanelCollider();
         opening = true;
         if (panel == Panel::Encyclopedia) {
             descriptionPanel->SetActive(false);
@@ -150,6 +149,7 @@ void ButtonsControl::Toggle(Panel panel, float duration) {
         NormalLook(panel);
         Slide(panel, false, duration, nullptr, [this, panel] { EndOfClose(panel); });
     }
+    GetScene().overlays.Refresh();
     soundManager->MainButtonSound();
 }
 
@@ -188,11 +188,11 @@ void ButtonsControl::Emit(Panel panel, const char* state) {
 }
 
 void ButtonsControl::CloseSettingForReset() {
-    ReleasePanelCollider();
     isSettingsOpening = true;
     NormalLook(Panel::Settings);
     Slide(Panel::Settings, false, panelOpenAndCloseTime, nullptr,
           [this] { EndOfClose(Panel::Settings); });
+    GetScene().overlays.Refresh();
 }
 
 void ButtonsControl::CloseHmForHintButton() {
@@ -201,16 +201,20 @@ void ButtonsControl::CloseHmForHintButton() {
     Slide(Panel::Hm, false, panelOpenAndCloseTime, nullptr, [this] { EndOfClose(Panel::Hm); });
 }
 
-bool ButtonsControl::NeedsPanelCollider() const {
-    if (switching_) return true;
-    for (Panel panel : {Panel::Hm, Panel::Settings, Panel::Encyclopedia})
-        if (this->*FieldsOf(panel).open && motion_[Index(panel)] != Motion::Out) return true;
-    return false;
+engine::OverlayStack::Overlay ButtonsControl::AsOverlay(Panel panel) {
+    return {FieldsOf(panel).eventName,
+            "sidePanel",
+            this->*FieldsOf(panel).body,
+            [this, panel] { return IsOpen(panel); },
+            [this, panel] { PressButton(panel); },
+            [this, panel] { return CoversGame(panel); }};
 }
 
-void ButtonsControl::ReleasePanelCollider() {
-    if (discoveryPanel->ActiveSelf()) return;
-    PanelCollider->SetActive(false);
+bool ButtonsControl::IsOpen(Panel panel) const { return this->*FieldsOf(panel).open; }
+
+bool ButtonsControl::CoversGame(Panel panel) const {
+    if (!IsOpen(panel)) return false;
+    return motion_[Index(panel)] != Motion::Out || (switching_ && switchingFrom_ == panel);
 }
 
 void ButtonsControl::CleanUp() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/OverlayStack.h"
 
 #include <functional>
 #include <string>
@@ -16,8 +17,9 @@ namespace game {
 class SFXManager;
 
 // The three side panels of the button bar (hints, settings, encyclopedia): slides them in and
-// out one at a time, swaps the looks of their buttons, switches the shared panel collider, and
-// cleans the work area for the progress reset.
+// out one at a time, swaps the looks of their buttons, and cleans the work area for the
+// progress reset. Each panel is an overlay of the scene's stack, which switches the shared
+// panel collider (PanelCollider) from what the panels say they cover.
 class ButtonsControl : public engine::Component {
 public:
     // The short title the hints button shows while its panel is closed.
@@ -53,9 +55,6 @@ public:
     bool isHmOpen = false;
     bool isHmOpening = false;
     engine::SpriteRef hmImage;
-    // The discovery panel, which shares PanelCollider as its backdrop: while it shows, a
-    // closing side panel leaves the collider on.
-    engine::SceneObject* discoveryPanel = nullptr;
 
     // Bound to the clicks of the three buttons.
     void Hm();
@@ -77,11 +76,16 @@ public:
     // Destroys every child of the work area, whatever it is.
     void CleanUp();
 
-    // Whether a side panel is open or on its way in (a switch included): the shared collider
-    // must then stay on.
-    bool NeedsPanelCollider() const;
-
     enum class Panel { Hm, Settings, Encyclopedia };
+    // Whether the panel is open (or on its way in or out).
+    bool IsOpen(Panel panel) const;
+    // Whether the panel covers the game: open or on its way in, or leaving for another panel
+    // (the switch keeps the game covered); not while it slides out on its own close.
+    bool CoversGame(Panel panel) const;
+    // What a press of the panel's own button does.
+    void PressButton(Panel panel);
+    // The panel as an overlay of the scene's stack: Back presses its button.
+    engine::OverlayStack::Overlay AsOverlay(Panel panel);
     // Where a panel is: "closed", "opening", "open" or "closing".
     const char* StateName(Panel panel) const;
 
@@ -106,8 +110,6 @@ private:
     void Slide(Panel panel, bool open, float duration, std::function<void()> onTop,
                std::function<void()> onBody);
     void ScrollEncyclopediaToTop();
-    // Switches PanelCollider off unless the discovery panel still lies on it.
-    void ReleasePanelCollider();
     void EndOfClose(Panel panel);
     void Emit(Panel panel, const char* state);
 

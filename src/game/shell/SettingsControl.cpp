@@ -69,9 +69,9 @@ void SettingsControl::RequireLinks(engine::RequiredLinks& links) const {
 void SettingsControl::OnStart() {
     engine::PreferenceStore& prefs = GetScene().Prefs();
 
-    const bool showTutorial = !saveControl->isTutorialEnd;
-    buttonsControl->PanelCollider->SetActive(showTutorial);
-    tutorialPanel->SetActive(showTutorial);
+    // Until it is finished, the tutorial holds the game under the shared panel collider.
+    tutorialPanel->SetActive(!saveControl->isTutorialEnd);
+    GetScene().overlays.Refresh();
 
     {
         engine::PreferenceStore::Batch oneWrite(prefs); // the defaults of a first start together
@@ -174,9 +174,9 @@ void SettingsControl::UpdateVibrationButtonIcon() {
 }
 
 void SettingsControl::TutorialFinish() {
-    buttonsControl->PanelCollider->SetActive(false);
-
+    // The finished tutorial no longer holds the game: the shared panel collider goes.
     saveControl->isTutorialEnd = true;
+    GetScene().overlays.Refresh();
     saveControl->Save();
     GetScene().Events().Emit("tutorialFinished");
 }

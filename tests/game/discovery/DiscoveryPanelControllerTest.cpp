@@ -126,7 +126,9 @@ protected:
         elementList.elementScrollRect->scrollView = &cells;
         controller->elementListControl = &elementList;
         controller->interstitialAdsControl = &game.AddComponent<game::InterstitialAdsControl>();
-        controller->buttonsControl = &game.AddComponent<game::ButtonsControl>();
+        // Registered as the scene registers it: the stack switches the backdrop.
+        scene->overlays.Add(controller->AsOverlay());
+        scene->overlays.SetBlocker(backdrop);
         controller->leavingNote = &game.AddComponent<game::LeavingNote>();
         controller->newMineralButton = &game.AddComponent<game::NewMineralButton>();
     }

@@ -65,13 +65,21 @@ protected:
         control->encyclopediaTop = encyclopedia.top;
         control->encyclopediaButton = encyclopedia.button;
         control->descriptionPanel = description;
-        control->discoveryPanel = discovery;
         control->hmPanel = hm.body;
         control->hmTop = hm.top;
         control->hmButton = hm.button;
         hm.button->AddAuthoredListener([this] { control->Hm(); });
         settings.button->AddAuthoredListener([this] { control->Settings(); });
         encyclopedia.button->AddAuthoredListener([this] { control->Encyclopedia(); });
+        // On the scene's overlay stack as the scene puts them, with the discovery panel, which
+        // also lies on the shared collider.
+        for (ButtonsControl::Panel panel :
+             {ButtonsControl::Panel::Hm, ButtonsControl::Panel::Settings,
+              ButtonsControl::Panel::Encyclopedia})
+            scene->overlays.Add(control->AsOverlay(panel));
+        scene->overlays.Add({"discovery", "", discovery, [this] { return discovery->ActiveSelf(); },
+                             [this] { discovery->SetActive(false); }, [] { return true; }});
+        scene->overlays.SetBlocker(panelCollider);
 
         // Closed as authored: bodies below the screen (settings' stays active), tops hidden.
         panelCollider->SetActive(false);
@@ -266,12 +274,14 @@ TEST_F(ButtonsControlTest, ClosingForOtherParts) {
     Slide();
     cues.clear();
     control->CloseHmForHintButton();
+    discovery->SetActive(true); // the award's discovery panel, on the shared collider
     EXPECT_EQ(LabelOf(hm), ButtonsControl::kHmTitle);
     Slide();
     EXPECT_FALSE(control->isHmOpen);
     EXPECT_FALSE(control->isHmOpening);
     EXPECT_FALSE(hm.body->ActiveSelf());
-    EXPECT_TRUE(panelCollider->ActiveSelf()); // the discovery panel manages it next
+    EXPECT_TRUE(panelCollider->ActiveSelf()) << "the discovery panel still lies on it";
+    discovery->SetActive(false);
 
     control->CloseSettingForReset();
     EXPECT_FALSE(panelCollider->ActiveSelf());

@@ -64,6 +64,12 @@ protected:
         settings->buttonGroup = buttons;
         settings->buttonsControl = buttons;
         settings->tutorialPanel = tutorial;
+        // On the scene's overlay stack as the scene puts it: until it is finished it holds
+        // the game under the shared collider.
+        scene->overlays.Add({"tutorial", "", tutorial, [this] { return tutorial->ActiveSelf(); },
+                             [this] { tutorial->SetActive(false); },
+                             [this] { return !save->isTutorialEnd; }});
+        scene->overlays.SetBlocker(panelCollider);
         settings->musicSource = music;
         settings->sfxSource = sfx;
         settings->vibrator = vibrator;

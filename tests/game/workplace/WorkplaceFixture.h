@@ -131,7 +131,6 @@ protected:
         buttons->settingsTop = &scene->CreateObject("SettingsTop", canvas);
         buttons->settingButton = bar->Child(2)->GetComponent<engine::Button>();
         buttons->descriptionPanel = description;
-        buttons->discoveryPanel = discovery;
         input = &manager->AddComponent<game::UserInterface>();
         vibrator = &manager->AddComponent<game::Vibrator>();
         vibration = std::make_unique<services::DeviceVibrationService>(&haptics);
