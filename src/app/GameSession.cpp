@@ -77,10 +77,13 @@ bool GameSession::Start() {
     }
     if (!TakeDataFolder()) return false;
     prefs_ = std::make_unique<engine::PreferenceStore>(config_.dataDir + "/preferences.json", log_);
+    const auto keeper = [this](std::string* error) { return KeepDataFolder(error); };
+    prefs_->SetFolderKeeper(keeper);
+    if (offlineGameServices_) offlineGameServices_->SetFolderKeeper(keeper);
     scene_ = std::make_unique<engine::Scene>(
         engine::Platform{log_, *prefs_, audio_, clock_, events_, text_, config_.dataDir},
         config_.seed);
-    scene_->SetDataFolderKeeper([this](std::string* error) { return KeepDataFolder(error); });
+    scene_->SetDataFolderKeeper(keeper);
     scene_->camera.SetScreen(config_.width, config_.height);
     scene_->camera.SetSafeArea(config_.safeTop, config_.safeBottom);
     world_ = std::make_unique<scene::GameWorld>(
@@ -114,8 +117,9 @@ bool GameSession::TakeDataFolder() {
 bool GameSession::KeepDataFolder(std::string* error) {
     const std::string& folder = config_.dataDir;
     if (folderLock_.StillIn(folder)) return true;
-    // Removed, moved away or replaced while we ran: made again, held again, and the settings
-    // that lived in it written back. What is at the old place, if anything, is not ours now.
+    // Removed, moved away or replaced while we ran: made again, held again, and every file
+    // that lived in it written back whole, whichever write found it gone. What is at the old
+    // place, if anything, is not ours now.
     if (!engine::EnsureDirectory(folder)) {
         *error = "the data folder " + folder + " has gone and cannot be made again";
         return false;
@@ -131,6 +135,8 @@ bool GameSession::KeepDataFolder(std::string* error) {
     }
     log_.Warning("the data folder " + folder + " had gone; made it again");
     prefs_->WriteAgain();
+    if (offlineGameServices_) offlineGameServices_->WriteProfileAgain();
+    if (scene_) scene_->dataFolderMadeAgain.Raise();
     return true;
 }
 

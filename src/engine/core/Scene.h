@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/SceneObject.h"
@@ -120,6 +121,9 @@ public:
     bool KeepDataFolder(std::string* error) const {
         return !dataFolderKeeper_ || dataFolderKeeper_(error);
     }
+    // Raised by the keeper once it has made the data folder again: each file the scene keeps
+    // writes its whole record there at once, so nothing made before the folder went is lost.
+    Event<> dataFolderMadeAgain;
 
     Time time;
     Scheduler scheduler;

@@ -126,7 +126,9 @@ void PreferenceStore::Save() {
     const std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 
     std::string error;
-    unsaved_ = !WriteFileAtomically(filePath_, text, &error);
+    unsaved_ =
+        (folderKeeper_ && !folderKeeper_(&error)) || !WriteFileAtomically(filePath_, text, &error);
+    writeFailure_ = unsaved_ ? FailureReason(error) : std::string();
     if (unsaved_) log_.Error("Could not save preferences to " + filePath_ + ": " + error);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -49,6 +50,14 @@ public:
     const std::string& FilePath() const { return filePath_; }
     // Writes every entry now: the file went away with its folder, which was made again.
     void WriteAgain() { Save(); }
+    // Called before each write to make sure the folder is there (it may make it again); false,
+    // with the reason, fails the write.
+    void SetFolderKeeper(std::function<bool(std::string* error)> keeper) {
+        folderKeeper_ = std::move(keeper);
+    }
+    // Why the last write failed (the system's words); empty once one succeeds. Memory keeps
+    // every entry meanwhile, and every later change writes them all again.
+    const std::string& WriteFailure() const { return writeFailure_; }
     // False when this run must not write the file; Problem() then tells the player why. A
     // damaged file copied aside is told in Problem() too, while writing stays on.
     bool WritingOn() const { return writingOn_; }
@@ -71,6 +80,8 @@ private:
     bool unsaved_ = false;
     bool writingOn_ = true;
     std::string problem_;
+    std::string writeFailure_;
+    std::function<bool(std::string* error)> folderKeeper_;
     int batchDepth_ = 0;
 };
 

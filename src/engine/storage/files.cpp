@@ -118,6 +118,11 @@ std::string WrittenThrough(const std::string& path) {
     return ec ? path : target.string();
 }
 
+std::string FailureReason(const std::string& error) {
+    const size_t reason = error.rfind(": ");
+    return reason == std::string::npos ? error : error.substr(reason + 2);
+}
+
 bool WriteFileAtomically(const std::string& linkOrPath, std::string_view bytes,
                          std::string* error) {
     if (linkOrPath.empty()) {

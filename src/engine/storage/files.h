@@ -33,6 +33,10 @@ FileContents ReadFile(const std::string& path);
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr);
 
+// The system's words that close a failed write's message (such as "No space left on device"),
+// for the player, who needs the reason rather than the path before it.
+std::string FailureReason(const std::string& error);
+
 // Whether a file we write may take the place of what is at path: nothing, or a regular file.
 // A folder, link, pipe or device is refused (with the reason in `error`), since the rename that
 // replaces a file would put it out of the way.

@@ -101,6 +101,10 @@ bool& SaveControl::GiftFlag(int gift) {
     return this->*kGiftFlags[static_cast<size_t>(gift - 1)];
 }
 
+void SaveControl::OnCreate() {
+    folderSubscription_ = GetScene().dataFolderMadeAgain.Connect([this] { Write(false); });
+}
+
 std::string SaveControl::FilePath() const { return GetScene().DataDir() + savePath; }
 
 void SaveControl::Save() { Write(false); }
@@ -132,9 +136,7 @@ void SaveControl::Write(bool onlyIfChanged) {
     if (!GetScene().KeepDataFolder(&error) ||
         !engine::WriteFileAtomically(path, writer.Bytes(), &error)) {
         GetScene().GetLog().Error("Progress not saved: " + error);
-        // The system's reason closes the message, after the path.
-        const size_t reason = error.rfind(": ");
-        writeFailure_ = reason == std::string::npos ? error : error.substr(reason + 2);
+        writeFailure_ = engine::FailureReason(error);
         return;
     }
     writeFailure_.clear();

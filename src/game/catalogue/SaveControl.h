@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/catalogue/ItemDataBase.h"
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/catalogue/gifts.h"
@@ -71,6 +72,8 @@ public:
 
 protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
+    // Writes the whole record again whenever the data folder is made again.
+    void OnCreate() override;
 
 private:
     void Write(bool onlyIfChanged);
@@ -94,6 +97,7 @@ private:
     std::string writeFailure_;
     // What the file is known to hold (read at load or last written).
     std::optional<std::string> onDisk_;
+    engine::Subscription folderSubscription_;
 };
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 
 namespace game {
 
@@ -20,7 +21,10 @@ void CollectionRecord::RequireLinks(engine::RequiredLinks& links) const {
 std::string CollectionRecord::FilePath() const { return GetScene().DataDir() + recordPath; }
 
 // Read when created, before the storage notice gathers what the start found.
-void CollectionRecord::OnCreate() { Load(); }
+void CollectionRecord::OnCreate() {
+    Load();
+    folderSubscription_ = GetScene().dataFolderMadeAgain.Connect([this] { Store(); });
+}
 
 void CollectionRecord::OnStart() {
     mergingSubscription_ = mergeControl->Merging.Connect([this](MergeControl&) { Store(); });
@@ -77,6 +81,9 @@ void CollectionRecord::Load() {
                     copyError + "), so it will not be written over in this run");
         return;
     }
+    problem_ = "Your time played and hints used were damaged; what was whole is kept. Copy "
+               "kept: " +
+               std::filesystem::path(path).filename().string() + ".damaged.";
     log.Warning("Collection record " + path + " " + problem + "; kept a copy as " + path +
                 ".damaged");
 }
@@ -108,8 +115,13 @@ void CollectionRecord::Store() {
                                    {"playSeconds", std::round(playSeconds * 10) / 10},
                                    {"hintsUsed", hintsUsed}};
     std::string error;
-    if (!engine::WriteFileAtomically(FilePath(), record.dump(), &error))
+    if (!GetScene().KeepDataFolder(&error) ||
+        !engine::WriteFileAtomically(FilePath(), record.dump(), &error)) {
+        writeFailure_ = engine::FailureReason(error);
         GetScene().GetLog().Error("Collection record not saved: " + error);
+        return;
+    }
+    writeFailure_.clear();
 }
 
 } // namespace game

@@ -31,8 +31,12 @@ public:
 
     std::string FilePath() const;
     bool SavingOn() const { return savingOn_; }
-    // Why the figures will not be kept in this run, for the player; empty while they will.
+    // Why the figures will not be kept in this run, for the player, or, while they will, that a
+    // damaged file was cut back and the name of its copy; empty otherwise.
     const std::string& Problem() const { return problem_; }
+    // Why the last write failed (the system's words); empty once one succeeds. The figures
+    // stay in memory and every later store writes them again.
+    const std::string& WriteFailure() const { return writeFailure_; }
     void Store();
     // A progress reset starts the figures again.
     void Reset();
@@ -50,7 +54,9 @@ private:
 
     bool savingOn_ = true;
     std::string problem_;
+    std::string writeFailure_;
     double sinceStore_ = 0;
+    engine::Subscription folderSubscription_; // writes the figures again into a new folder
     engine::Subscription mergingSubscription_;
     engine::Subscription awardSubscription_;
 };

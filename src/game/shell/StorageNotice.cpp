@@ -31,22 +31,41 @@ void StorageNotice::OnStart() {
     if (collectionRecord) add(collectionRecord->Problem(), collectionRecord->SavingOn());
 }
 
-void StorageNotice::NoteWriteFailure() {
-    const std::string& failure = saveControl->WriteFailure();
+void StorageNotice::NoteWriteFailures() {
+    NoteWriteFailure(kProgress, saveControl->WriteFailure());
+    NoteWriteFailure(kSettings, GetScene().Prefs().WriteFailure());
+    if (gameServices) NoteWriteFailure(kAchievements, gameServices->ProfileWriteFailure());
+    if (board) NoteWriteFailure(kBoard, board->WriteFailure());
+    if (collectionRecord) NoteWriteFailure(kCollection, collectionRecord->WriteFailure());
+}
+
+void StorageNotice::NoteWriteFailure(SavedFile file, const std::string& failure) {
+    bool& told = writeFailureTold_[file];
     if (failure.empty()) {
-        writeFailureTold_ = false; // saved again: a later failure is news once more
+        told = false; // saved again: a later failure is news once more
         return;
     }
-    if (writeFailureTold_) return;
-    writeFailureTold_ = true;
+    if (told) return;
+    told = true;
     pendingNotSaving_ = true;
-    pending_.push_back("Your progress could not be saved (" + failure +
-                       "). Everything you make is kept while the game runs, and it tries "
-                       "again at every save.");
+    // What could not be saved, then how it is kept and when the game tries again.
+    static constexpr const char* kTold[kSavedFileCount][2] = {
+        {"Your progress could not be saved (",
+         "). Everything you make is kept while the game runs, and it tries again at every save."},
+        {"Your settings could not be saved (",
+         "). They are kept while the game runs, and it tries again at every change."},
+        {"Your achievements could not be saved (",
+         "). They are kept while the game runs, and it tries again at the next one."},
+        {"The work area could not be saved (",
+         "). It is kept while the game runs, and the game tries again at every change."},
+        {"Your time played and hints used could not be saved (",
+         "). They are kept while the game runs, and it tries again every minute."},
+    };
+    pending_.push_back(kTold[file][0] + failure + kTold[file][1]);
 }
 
 void StorageNotice::OnFrame() {
-    NoteWriteFailure();
+    NoteWriteFailures();
     if (pending_.empty()) return;
     for (const engine::SceneObject* screen : coveringScreens)
         if (screen && screen->ActiveInHierarchy()) return;

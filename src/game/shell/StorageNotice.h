@@ -23,8 +23,8 @@ class SaveControl;
 // Tells the player, once the opening screen and the tutorial have gone, when a file they saved
 // could not be used and so will not be written in this run: the progress, the settings, the
 // achievements or the work area. The game plays on either way; the message says what will not
-// be kept. A save of the progress that fails during play (a full disk, a folder made read-only)
-// is told too, once until a save succeeds again.
+// be kept. A write of any of them that fails during play (a full disk, a folder made read-only)
+// is told too, once for each file until a write of it succeeds again.
 class StorageNotice : public engine::Component {
 public:
     static constexpr const char* kTitle = "NOT SAVING";
@@ -51,11 +51,16 @@ protected:
     void OnFrame() override;
 
 private:
-    void NoteWriteFailure();
+    // The files whose failed writes are told, in the order their messages would show.
+    enum SavedFile { kProgress, kSettings, kAchievements, kBoard, kCollection, kSavedFileCount };
+    void NoteWriteFailures();
+    // Queues the message for `file` the first time `failure` is not empty, and is ready to tell
+    // it again once a write has succeeded.
+    void NoteWriteFailure(SavedFile file, const std::string& failure);
 
     std::vector<std::string> pending_;
     bool pendingNotSaving_ = false; // one of the messages says a file is not being saved
-    bool writeFailureTold_ = false;
+    bool writeFailureTold_[kSavedFileCount] = {};
 };
 
 } // namespace game

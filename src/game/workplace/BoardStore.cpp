@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace game {
 
@@ -56,6 +57,13 @@ const char* BoardStore::StateName(State state) {
     return "none";
 }
 
+void BoardStore::OnCreate() {
+    folderSubscription_ = GetScene().dataFolderMadeAgain.Connect([this] {
+        onDisk_.reset();
+        Store();
+    });
+}
+
 void BoardStore::OnStart() { Restore(); }
 
 void BoardStore::OnFrame() {
@@ -64,7 +72,7 @@ void BoardStore::OnFrame() {
     sinceCheck_ = 0;
     // A finger on the board means it is still changing.
     if (GetScene().input.TouchCount() > 0) return;
-    Store();
+    Store(/*retry=*/false);
 }
 
 void BoardStore::OnPause(bool pausing) {
@@ -158,6 +166,9 @@ void BoardStore::Restore() {
                       "will not be kept in this run and the board file is left as it was.");
         return;
     }
+    problem_ = "Your work area was damaged; " + std::to_string(restored_) +
+               (restored_ == 1 ? " work object came back" : " work objects came back") +
+               ". Copy kept: " + std::filesystem::path(path).filename().string() + ".damaged.";
     log.Warning("Board file " + path + " " + problem + "; kept a copy as " + path +
                 ".damaged; restored " + std::to_string(restored_) + " work objects");
 }
@@ -178,10 +189,10 @@ std::vector<BoardStore::Entry> BoardStore::Snapshot() const {
     return entries;
 }
 
-void BoardStore::Store() {
+void BoardStore::Store(bool retry) {
     if (!savingOn_) return;
     std::vector<Entry> entries = Snapshot();
-    if (onDisk_ == entries) return;
+    if (onDisk_ == entries || (!retry && failed_ == entries)) return;
     nlohmann::json objects = nlohmann::json::array();
     for (const Entry& entry : entries)
         objects.push_back({{"item", entry.item},
@@ -191,11 +202,14 @@ void BoardStore::Store() {
         nlohmann::json{{"format", kFormat}, {"version", kVersion}, {"objects", objects}}.dump();
     const std::string path = FilePath();
     std::string error;
-    if (!engine::WriteFileAtomically(path, bytes, &error)) {
+    if (!GetScene().KeepDataFolder(&error) || !engine::WriteFileAtomically(path, bytes, &error)) {
         GetScene().GetLog().Error("Board not saved: " + error);
-        onDisk_ = std::move(entries); // tried once; tried again at the next change
+        writeFailure_ = engine::FailureReason(error);
+        failed_ = std::move(entries);
         return;
     }
+    writeFailure_.clear();
+    failed_.reset();
     onDisk_ = std::move(entries);
     GetScene().Events().Emit("board", {{"path", path}, {"objects", onDisk_->size()}});
 }

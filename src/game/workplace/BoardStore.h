@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 #include <optional>
@@ -43,13 +44,19 @@ public:
     static const char* StateName(State state);
     int RestoredCount() const { return restored_; }
     bool SavingOn() const { return savingOn_; }
-    // Why the board will not be kept in this run, for the player; empty while it will.
+    // Why the board will not be kept in this run, for the player, or, while it will, what came
+    // back of a damaged file and the name of its copy; empty otherwise.
     const std::string& Problem() const { return problem_; }
-    // Writes the board now when it differs from the file.
-    void Store();
+    // Why the last write failed (the system's words); empty once one succeeds. The board stays
+    // as it is, and the next change, pause or quit writes it again.
+    const std::string& WriteFailure() const { return writeFailure_; }
+    // Writes the board now when it differs from the file; `retry` writes it too when the last
+    // write of it failed.
+    void Store(bool retry = true);
 
 protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnPause(bool pausing) override;
@@ -72,7 +79,12 @@ private:
     bool savingOn_ = true;
     std::string problem_;
     std::optional<std::vector<Entry>> onDisk_;
+    // What the last failed write held: tried again at a change, a pause or a quit, but not at
+    // each check while nothing changes.
+    std::optional<std::vector<Entry>> failed_;
+    std::string writeFailure_;
     float sinceCheck_ = 0;
+    engine::Subscription folderSubscription_; // writes the board again into a new folder
 };
 
 } // namespace game

@@ -163,6 +163,7 @@ OfflineGameServices::Profile OfflineGameServices::LoadProfile() {
     Profile profile;
     profileWritable_ = true;
     profileProblem_.clear();
+    profileWriteFailure_.clear();
     if (!log_) return profile;
     const engine::FileContents file = engine::ReadFile(ProfilePath());
     if (file.status == Status::Missing) return profile;
@@ -211,7 +212,7 @@ OfflineGameServices::Profile OfflineGameServices::LoadProfile() {
     return profile;
 }
 
-void OfflineGameServices::SaveProfile() const {
+void OfflineGameServices::SaveProfile() {
     if (!log_ || !profileWritable_) return;
     nlohmann::json document;
     document["servicesOn"] = profile_.servicesOn;
@@ -221,8 +222,13 @@ void OfflineGameServices::SaveProfile() const {
     std::string error;
     const std::string text =
         document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!engine::WriteFileAtomically(ProfilePath(), text, &error))
+    if ((folderKeeper_ && !folderKeeper_(&error)) ||
+        !engine::WriteFileAtomically(ProfilePath(), text, &error)) {
+        profileWriteFailure_ = engine::FailureReason(error);
         log_->Warning("cannot write the game services profile " + ProfilePath() + ": " + error);
+        return;
+    }
+    profileWriteFailure_.clear();
 }
 
 void OfflineGameServices::Debug(const std::string& text) const {

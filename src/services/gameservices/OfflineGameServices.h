@@ -2,6 +2,7 @@
 
 #include "services/gameservices/GameServicesClient.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,6 +87,16 @@ public:
     // False when ProfileProblem() says the profile will not be saved in this run.
     bool ProfileWritable() const { return profileWritable_; }
     bool Initialized() const { return initialized_; }
+    // Called before each write of the profile to make sure the data folder is there (it may
+    // make it again); false, with the reason, fails the write.
+    void SetFolderKeeper(std::function<bool(std::string* error)> keeper) {
+        folderKeeper_ = std::move(keeper);
+    }
+    // Why the last write of the profile failed (the system's words); empty once one succeeds.
+    // The profile stays in memory, and each later change writes it whole again.
+    const std::string& ProfileWriteFailure() const { return profileWriteFailure_; }
+    // Writes the whole profile now: it went away with the data folder, which was made again.
+    void WriteProfileAgain() { SaveProfile(); }
 
 private:
     struct Profile {
@@ -95,7 +106,7 @@ private:
 
     // Also decides whether this run may write the profile.
     Profile LoadProfile();
-    void SaveProfile() const;
+    void SaveProfile();
     void Debug(const std::string& text) const;
     std::string TitleOf(const std::string& achievementId) const;
     std::string ProfilePath() const { return dataDir_ + kProfileFile; }
@@ -114,6 +125,8 @@ private:
     int activations_ = 0;
     bool profileWritable_ = true;
     std::string profileProblem_;
+    std::string profileWriteFailure_;
+    std::function<bool(std::string* error)> folderKeeper_;
 };
 
 } // namespace services
