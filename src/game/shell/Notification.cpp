@@ -43,6 +43,8 @@ void Notification::OnCreate() {
     downPanelSizeDelta = downPanel->Rect().sizeDelta;
     topColliderSize_ = ColliderSize(topPanel);
     downColliderSize_ = ColliderSize(downPanel);
+    descriptionSizeDelta_ = description->Object().Rect().sizeDelta;
+    descriptionFontSize_ = description->fontSize;
 }
 
 void Notification::OnActivate() {
@@ -56,6 +58,8 @@ void Notification::OnDeactivate() {
     downPanel->Rect().sizeDelta = downPanelSizeDelta;
     SetColliderSize(topPanel, topColliderSize_);
     SetColliderSize(downPanel, downColliderSize_);
+    description->Object().Rect().sizeDelta = descriptionSizeDelta_;
+    description->fontSize = descriptionFontSize_;
 }
 
 void Notification::Show() {

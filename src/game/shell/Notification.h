@@ -56,6 +56,9 @@ private:
     // fitted to a taller layout does not outlive it.
     std::optional<engine::Vector2> topColliderSize_;
     std::optional<engine::Vector2> downColliderSize_;
+    // The description's size and font, put back too: a caller may fit a long text by them.
+    engine::Vector2 descriptionSizeDelta_;
+    float descriptionFontSize_ = 0;
 };
 
 } // namespace game

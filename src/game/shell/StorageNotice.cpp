@@ -12,6 +12,8 @@
 #include "game/workplace/BoardStore.h"
 #include "services/gameservices/OfflineGameServices.h"
 
+#include <algorithm>
+
 namespace game {
 
 void StorageNotice::RequireLinks(engine::RequiredLinks& links) const {
@@ -85,6 +87,44 @@ void StorageNotice::OnFrame() {
     dialog.yesButton->Object().SetActive(false);
     dialog.noButton->Object().SetActive(false);
     dialog.Show();
+    FitDialogToText();
+}
+
+// Two paragraphs (a damaged file told while a save fails) are taller than the dialog's body:
+// the body grows downwards to the text, the dialog rises by as much to stay where it was
+// centred, and it moves down only as far as the screen's top needs. A text too long for the
+// whole screen is set smaller until it fits. Hiding the dialog puts all of it back.
+void StorageNotice::FitDialogToText() {
+    Notification& dialog = *notification;
+    engine::SceneObject& box = dialog.Object();
+    engine::SceneObject& body = *dialog.downPanel;
+    engine::TextLabel& text = *dialog.description;
+    const float width = text.Object().RectSize().x;
+    const float bodyHeight = body.RectSize().y;
+    const float dialogHeight = box.RectSize().y;
+    const engine::SceneObject* screen = box.Parent();
+    const float screenTop = (screen ? screen->RectSize().y : dialogHeight) / 2 - kScreenMargin;
+    const float dialogTop = box.AnchoredPosition().y + dialogHeight / 2;
+
+    float grow = 0;
+    for (;; text.fontSize -= 1) {
+        grow = std::max(0.f,
+                        -kDescriptionY + text.PreferredHeight(width) + kBottomMargin - bodyHeight);
+        const float top = std::min(dialogTop + grow / 2, screenTop);
+        if (top - (dialogHeight + grow) >= -screenTop || text.fontSize <= kSmallestFontSize) break;
+    }
+    if (grow == 0) return;
+    const float top = std::min(dialogTop + grow / 2, screenTop);
+    const float lowered = dialogTop + grow / 2 - top;
+    box.SetAnchoredPosition(
+        {box.AnchoredPosition().x, box.AnchoredPosition().y + grow / 2 - lowered});
+    body.SetAnchoredPosition({body.AnchoredPosition().x, body.AnchoredPosition().y - grow / 2});
+    body.Rect().sizeDelta.y += grow;
+    // The text's own rectangle reaches the body's new bottom, for what draws or clips by it.
+    text.Object().Rect().sizeDelta.y =
+        std::max(text.Object().Rect().sizeDelta.y, text.PreferredHeight(width));
+    dialog.SetBoxCollider(*dialog.topPanel);
+    dialog.SetBoxCollider(body);
 }
 
 } // namespace game

@@ -31,6 +31,12 @@ public:
     // When every file is saved again and only a repair is told.
     static constexpr const char* kRepairedTitle = "FILE REPAIRED";
     static constexpr float kDescriptionY = -35;
+    // The body keeps as much room under the text as above it.
+    static constexpr float kBottomMargin = -kDescriptionY;
+    // The dialog grown to its text keeps this far from the screen's edges; past that the text
+    // is made smaller, down to kSmallestFontSize.
+    static constexpr float kScreenMargin = 40;
+    static constexpr float kSmallestFontSize = 16;
 
     Notification* notification = nullptr;
     SaveControl* saveControl = nullptr;
@@ -57,6 +63,8 @@ private:
     // Queues the message for `file` the first time `failure` is not empty, and is ready to tell
     // it again once a write has succeeded.
     void NoteWriteFailure(SavedFile file, const std::string& failure);
+    // Grows the dialog to its text, within the screen (see the .cpp).
+    void FitDialogToText();
 
     std::vector<std::string> pending_;
     bool pendingNotSaving_ = false; // one of the messages says a file is not being saved

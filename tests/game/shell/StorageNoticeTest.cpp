@@ -1,9 +1,12 @@
 #include "game/shell/StorageNotice.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/storage/files.h"
+#include "engine/ui/TextLabel.h"
 #include "game/discovery/Achievements.h"
 #include "game/discovery/CollectionRecord.h"
 #include "game/shell/Notification.h"
 #include "game/shell/SettingsControl.h"
+#include "scene/Style.h"
 
 #include "RecordingFileCalls.h"
 #include "game/lists/GameFixture.h"
@@ -12,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +93,70 @@ TEST_F(StorageNoticeTest, AFailedWriteOfAnyKeptFileIsToldOnceAndTriedAgainUntilI
         EXPECT_EQ(fixtures::WriteSteps(calls.Calls(), path), fixtures::kDurableWrite);
         EXPECT_EQ(shown.size(), 1u) << "nothing more once it is saved";
         EXPECT_FALSE(World().hints.notificationObject->ActiveInHierarchy());
+    }
+}
+
+// The longest text the game can put in the dialog: every file damaged at start (each copy
+// kept, so each is still written) and then each one's write failing before the covering
+// screens have gone, ten paragraphs in one dialog. On a phone's screen and a short desktop
+// window alike, the text lies inside the dialog's body and the dialog inside the screen; hiding
+// it puts the layout back for the next message.
+TEST_F(StorageNoticeTest, TheLongestMessageFitsInsideTheDialogOnTheScreen) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, {720, 1680}, {1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        session.reset();
+        std::filesystem::remove_all(dataDir);
+        StartGame(width, height);
+        DiscoverMore(120); // three figures in what came back
+        session.reset();
+        const std::string progress = engine::ReadWholeFile(dataDir + "/progress.sav").value();
+        ASSERT_TRUE(engine::WriteFileAtomically(dataDir + "/progress.sav",
+                                                progress.substr(0, progress.size() - 2)));
+        for (const char* file :
+             {"/preferences.json", "/gameservices.json", "/board.json", "/collection.json"})
+            ASSERT_TRUE(engine::WriteFileAtomically(dataDir + file, "[damaged"));
+        StartGame(width, height);
+        calls.Fail("rename", dataDir + "/");
+        DiscoverMore(1);
+        World().settings.settingsControl->SoundButton();
+        World().discovery.achievements->UnlockAchievement(1);
+        Place(Catalogue().elementDataBase.ItemList[0]);
+        Frames(40);
+        World().discovery.collectionRecord->Store();
+        calls.Fail("", "");
+        shown.clear();
+        IntoPlay();
+
+        ASSERT_EQ(shown.size(), 1u);
+        size_t paragraphs = 1;
+        for (size_t at = shown[0].find("\n\n"); at != std::string::npos;
+             at = shown[0].find("\n\n", at + 2))
+            ++paragraphs;
+        EXPECT_EQ(paragraphs, 10u) << shown[0];
+
+        const game::Notification& dialog = *World().hints.notification;
+        const engine::TextLabel& text = *dialog.description;
+        const engine::Rect body = dialog.downPanel->WorldRect();
+        const engine::Rect label = text.Object().WorldRect();
+        const float scale = label.height / text.Object().RectSize().y;
+        const float textBottom = label.Top() - text.Layout().Size().y * scale;
+        EXPECT_LE(label.Top(), body.Top());
+        EXPECT_GE(textBottom, body.y) << "the text ends inside the body";
+        EXPECT_LE(text.Layout().Size().x, text.Object().RectSize().x);
+        const engine::Rect screen = World().OverlayCanvas().WorldRect();
+        EXPECT_LE(dialog.topPanel->WorldRect().Top(), screen.Top());
+        EXPECT_GE(body.y, screen.y);
+        EXPECT_GE(text.fontSize, game::StorageNotice::kSmallestFontSize);
+        const engine::Vector2 point{body.x + 10, body.y + 10}; // the body's lower corner
+        EXPECT_TRUE(
+            dialog.downPanel->GetComponent<engine::BoxCollider2D>()->WorldBox().Contains(point))
+            << "a touch on the grown body leaves it open";
+
+        CloseDialog();
+        EXPECT_EQ(text.fontSize, scene::style::kBodySize);
+        EXPECT_EQ(World().hints.notificationObject->AnchoredPosition(),
+                  dialog.notificationAnchoredPosition);
+        EXPECT_EQ(dialog.downPanel->Rect().sizeDelta, dialog.downPanelSizeDelta);
     }
 }
 
