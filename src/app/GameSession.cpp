@@ -121,7 +121,8 @@ bool GameSession::KeepDataFolder(std::string* error) {
     // that lived in it written back whole, whichever write found it gone. What is at the old
     // place, if anything, is not ours now.
     if (!engine::EnsureDirectory(folder)) {
-        *error = "the data folder " + folder + " has gone and cannot be made again";
+        // The path first, for the log; the player is told the words after it.
+        *error = folder + ": the data folder has gone and cannot be made again";
         return false;
     }
     folderLock_.Release();
@@ -129,7 +130,7 @@ bool GameSession::KeepDataFolder(std::string* error) {
     switch (folderLock_.Take(folder, &lockError)) {
     case engine::FolderLock::Result::Held: break;
     case engine::FolderLock::Result::HeldElsewhere:
-        *error = "another copy of the game now uses the data folder " + folder;
+        *error = folder + ": another copy of the game now uses the data folder";
         return false;
     case engine::FolderLock::Result::Failed: *error = lockError; return false;
     }

@@ -97,8 +97,9 @@ TEST_F(StorageNoticeTest, AFailedWriteOfAnyKeptFileIsToldOnceAndTriedAgainUntilI
 }
 
 // The longest text the game can put in the dialog: every file damaged at start (each copy
-// kept, so each is still written) and then each one's write failing before the covering
-// screens have gone, ten paragraphs in one dialog. On a phone's screen and a short desktop
+// kept, so each is still written) and then each one's write failing, for the longest reason
+// (a file has taken the data folder's place), before the covering screens have gone: ten
+// paragraphs in one dialog. On a phone's screen and a short desktop
 // window alike, the text lies inside the dialog's body and the dialog inside the screen; hiding
 // it puts the layout back for the next message.
 TEST_F(StorageNoticeTest, TheLongestMessageFitsInsideTheDialogOnTheScreen) {
@@ -116,14 +117,14 @@ TEST_F(StorageNoticeTest, TheLongestMessageFitsInsideTheDialogOnTheScreen) {
              {"/preferences.json", "/gameservices.json", "/board.json", "/collection.json"})
             ASSERT_TRUE(engine::WriteFileAtomically(dataDir + file, "[damaged"));
         StartGame(width, height);
-        calls.Fail("rename", dataDir + "/");
+        std::filesystem::remove_all(dataDir);
+        ASSERT_TRUE(engine::WriteFileAtomically(dataDir, "in the folder's place"));
         DiscoverMore(1);
         World().settings.settingsControl->SoundButton();
         World().discovery.achievements->UnlockAchievement(1);
         Place(Catalogue().elementDataBase.ItemList[0]);
         Frames(40);
         World().discovery.collectionRecord->Store();
-        calls.Fail("", "");
         shown.clear();
         IntoPlay();
 
@@ -133,6 +134,9 @@ TEST_F(StorageNoticeTest, TheLongestMessageFitsInsideTheDialogOnTheScreen) {
              at = shown[0].find("\n\n", at + 2))
             ++paragraphs;
         EXPECT_EQ(paragraphs, 10u) << shown[0];
+        EXPECT_NE(shown[0].find("(the data folder has gone and cannot be made again)"),
+                  std::string::npos)
+            << shown[0];
 
         const game::Notification& dialog = *World().hints.notification;
         const engine::TextLabel& text = *dialog.description;
