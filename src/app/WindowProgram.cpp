@@ -125,12 +125,6 @@ int WindowProgram::Open() {
     log.Info("window: " + std::to_string(width) + "x" + std::to_string(height) + " pixels, " +
              window_->RendererName() +
              (window_->HasVsync() ? " renderer with vsync" : " renderer"));
-    // The music and the cues are made on threads of their own as soon as there is a device
-    // to hear them.
-    if (audio_->Open(log)) {
-        content::MusicLoop::Shared()->Prepare();
-        content::SoundBank::Shared().Prepare();
-    }
     haptics_->Open(log);
     renderer_ = std::make_unique<backends::SdlRenderer>(window_->Renderer(), *fonts_, log);
     translator_.SetScreen(width, height, window_->PixelsPerPoint());
@@ -272,8 +266,20 @@ bool WindowProgram::Frame(double frameTime) {
     if (changed && !paused_) {
         renderer_->Draw(pacer_.Drawing(), scene.camera);
         SDL_RenderPresent(window_->Renderer());
+        if (!soundOpened_) OpenSound();
     }
     return changed;
+}
+
+void WindowProgram::OpenSound() {
+    // Opening the device takes milliseconds the first frame would wait for: it opens once
+    // that frame is on the screen, and what the game played before starts then.
+    soundOpened_ = true;
+    if (!audio_->Open(session_->GetLog())) return;
+    // The music and the cues are made on threads of their own as soon as there is a device
+    // to hear them.
+    content::MusicLoop::Shared()->Prepare();
+    content::SoundBank::Shared().Prepare();
 }
 
 bool WindowProgram::NextEvent(SDL_Event& event, int milliseconds) {

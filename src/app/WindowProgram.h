@@ -72,6 +72,7 @@ private:
     void WaitForEvent(double seconds);
     // Runs one frame and draws it when its drawing changed; returns whether it changed.
     bool Frame(double frameTime);
+    void OpenSound(); // after the first frame is presented
     bool Step(); // a frame of the real time since the last one
     void ScriptedFrame();
     void Loop();
@@ -108,6 +109,7 @@ private:
     bool minimised_ = false;
     bool paused_ = false; // what UpdatePause last made of minimised_ and background_
     bool watching_ = false;
+    bool soundOpened_ = false; // tried, whether or not there was a device
     // Held by the game's thread but while it takes events (where SDL runs the watch when it
     // runs it on that thread), so the watch stores the progress between frames and never
     // during one. Recursive, should SDL ever run the watch inside a call made under it.

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -157,6 +158,51 @@ TEST_F(SdlAudioDeviceTest, DelaysWaitWhileTheApplicationIsAway) {
     EXPECT_TRUE(device->IsSounding(1));
 }
 
+// The window opens the device after its first frame, when the game has already begun its
+// music: what was played before starts once the device opens, its clip made only then.
+TEST(SdlAudioDeviceOpeningTest, WhatIsPlayedBeforeTheDeviceOpensStartsOnceItOpens) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    double now = 100;
+    engine::Log log;
+    {
+        backends::SdlAudioDevice device([&now] { return now; });
+        std::atomic<bool> made = false;
+        auto music = std::make_shared<engine::AudioClip>();
+        music->name = "music";
+        music->lateSampleCount = 44100;
+        music->late = std::make_shared<engine::LateSamples>([&made] {
+            made = true;
+            return std::vector<int16_t>(44100, 1000);
+        });
+        device.Play(1, music, 0, 0, false, true);
+        device.SetVolume(1, 0.3f, false); // the music's fade, begun before the device
+        device.Play(2, Clip("gift"), 0.5, 1, false, false);
+        device.Play(3, Clip("click"), 0, 1, false, false);
+        device.Stop(3);
+        device.SetPaused(true); // and away for a while
+        now += 10;
+        device.SetPaused(false);
+        EXPECT_FALSE(device.NextStartIn()) << "nothing waits for a device that is not open";
+        EXPECT_FALSE(made) << "nothing is made for a device that may never open";
+
+        ASSERT_TRUE(device.Open(log));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!made && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(made) << "the device began making the music once it opened";
+        music->Samples(); // made on its thread: wait for the end
+        device.Update();
+        EXPECT_TRUE(device.IsSounding(1)) << "the music plays";
+        EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME * 3 / 10) << "at the volume its fade came to";
+        EXPECT_FALSE(device.IsSounding(3)) << "what was stopped stays stopped";
+        EXPECT_FALSE(device.IsSounding(2));
+        now += 0.5; // a delay counts from its play, less the time away
+        device.Update();
+        EXPECT_TRUE(device.IsSounding(2));
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(SdlAudioDeviceSilentTest, WithoutAnAudioDeviceTheGameRunsSilentlyAfterOneLine) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::Log log;
@@ -164,7 +210,9 @@ TEST(SdlAudioDeviceSilentTest, WithoutAnAudioDeviceTheGameRunsSilentlyAfterOneLi
     log.AddListener([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     {
         backends::SdlAudioDevice device;
+        device.Play(3, Clip("music"), 0, 1, false, true); // waits for the device, then goes
         EXPECT_FALSE(device.Open(log));
+        device.Update();
         device.Play(1, Clip("success"), 0, 1, false, false);
         device.Play(2, Clip("success"), 1, 1, false, false);
         device.SetVolume(1, 0.5f, true);

@@ -43,6 +43,7 @@ bool SdlAudioDevice::Open(engine::Log& log) {
     if (open_) return true;
     if (!started_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.Warning(std::string("no sound: cannot start SDL audio: ") + SDL_GetError());
+        Fail();
         return false;
     }
     started_ = true; // once, however often a failed open is tried again
@@ -52,6 +53,7 @@ bool SdlAudioDevice::Open(engine::Log& log) {
         // SDL audio stays started until the device goes: stopping it waits for SDL's watch
         // for new devices, up to a tenth of a second, which would hold up the first frame.
         log.Warning(std::string("no sound: cannot open an audio device: ") + Mix_GetError());
+        Fail();
         return false;
     }
     Uint16 format = AUDIO_S16SYS;
@@ -59,7 +61,16 @@ bool SdlAudioDevice::Open(engine::Log& log) {
     outputFormat_ = format;
     Mix_AllocateChannels(0);
     open_ = true;
+    failed_ = false;
+    // What was played before the device opened starts now (in Update), its clips made first.
+    for (const Pending& p : pending_)
+        p.clip->Prepare();
     return true;
+}
+
+void SdlAudioDevice::Fail() {
+    failed_ = true;
+    pending_.clear();
 }
 
 void SdlAudioDevice::ReleaseUnusedChunks() {
@@ -160,12 +171,13 @@ void SdlAudioDevice::Start(int sourceId, const engine::AudioClipRef& clip, float
 
 void SdlAudioDevice::Play(int sourceId, const engine::AudioClipRef& clip, double delay,
                           float volume, bool muted, bool loop) {
-    if (!open_) return;
+    if (failed_) return;
     CutOff(sourceId);
     if (!clip) return;
-    // A clip still being made waits in the queue like a delayed one and starts once made.
-    clip->Prepare();
-    if (delay > 0 || !clip->Ready()) {
+    // A clip still being made waits in the queue like a delayed one and starts once made; so
+    // does one played before the device opens, whose making waits for the device.
+    if (open_) clip->Prepare();
+    if (!open_ || delay > 0 || !clip->Ready()) {
         const double from = paused_ ? pausedAt_ : Now();
         pending_.push_back({sourceId, clip, from + delay, volume, muted, loop});
         return;
@@ -176,7 +188,7 @@ void SdlAudioDevice::Play(int sourceId, const engine::AudioClipRef& clip, double
 void SdlAudioDevice::CutOff(int sourceId) {
     std::erase_if(pending_, [sourceId](const Pending& p) { return p.sourceId == sourceId; });
     auto it = channels_.find(sourceId);
-    if (it == channels_.end() || !Mix_Playing(it->second)) return;
+    if (!open_ || it == channels_.end() || !Mix_Playing(it->second)) return;
     // A sound halted mid-wave clicks: it fades on its channel, which the source leaves for
     // another, and is handed on once silent.
     Mix_FadeOutChannel(it->second, kCutOffFadeMs);
@@ -185,15 +197,15 @@ void SdlAudioDevice::CutOff(int sourceId) {
 }
 
 void SdlAudioDevice::Stop(int sourceId) {
-    if (!open_) return;
     std::erase_if(pending_, [sourceId](const Pending& p) { return p.sourceId == sourceId; });
+    if (!open_) return;
     if (auto it = channels_.find(sourceId); it != channels_.end()) Mix_HaltChannel(it->second);
 }
 
 void SdlAudioDevice::SetVolume(int sourceId, float volume, bool muted) {
-    if (!open_) return;
     for (Pending& p : pending_)
         if (p.sourceId == sourceId) p.volume = volume, p.muted = muted;
+    if (!open_) return;
     if (auto it = channels_.find(sourceId); it != channels_.end())
         Mix_Volume(it->second, MixerVolume(volume, muted));
 }
@@ -225,17 +237,17 @@ std::optional<double> SdlAudioDevice::NextStartIn() const {
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
-    if (!open_ || paused == paused_) return;
+    if (failed_ || paused == paused_) return;
     paused_ = paused;
     if (paused) {
         pausedAt_ = Now();
-        Mix_Pause(-1);
+        if (open_) Mix_Pause(-1);
         return;
     }
     const double held = Now() - pausedAt_;
     for (Pending& p : pending_)
         p.due += held;
-    Mix_Resume(-1);
+    if (open_) Mix_Resume(-1);
 }
 
 bool SdlAudioDevice::IsSounding(int sourceId) const {

@@ -20,7 +20,9 @@ namespace backends {
 // Sound through SDL_mixer: each audio source plays on a mixer channel of its own (channels
 // are handed on once their source falls silent), delayed plays and clips still being made
 // wait in a queue that Update starts when due, and a source with loop set plays until stopped.
-// Without an audio device it stays silent and says so once in the log. It is used from the
+// What is played before the device is opened waits in the queue too, so the device may be
+// opened after the first frame and lose nothing. Without an audio device it stays silent,
+// drops what waited, and says so once in the log. It is used from the
 // game's thread alone (the mixer's own thread only reads the samples it is given).
 class SdlAudioDevice : public engine::AudioDevice {
 public:
@@ -32,7 +34,8 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    // Opens the output; false (with one line in `log`) when there is none.
+    // Opens the output and begins making what waits to be played; false (with one line in
+    // `log`) when there is none.
     bool Open(engine::Log& log);
     bool IsOpen() const { return open_; }
 
@@ -74,6 +77,7 @@ private:
     void Start(int sourceId, const engine::AudioClipRef& clip, float volume, bool muted, bool loop);
     // Drops the source's waiting plays and fades out what it sounds, on a channel it leaves.
     void CutOff(int sourceId);
+    void Fail(); // no device: nothing will be heard
     int ChannelFor(int sourceId);
     Mix_Chunk* ChunkFor(const engine::AudioClipRef& clip);
     void ReleaseUnusedChunks();
@@ -83,6 +87,7 @@ private:
     engine::Log* log_ = nullptr;
     bool started_ = false; // SDL's audio subsystem, by Open
     bool open_ = false;
+    bool failed_ = false; // an open failed: plays are dropped, not kept for it
     bool paused_ = false;
     double pausedAt_ = 0;
     std::map<int, int> channels_;    // source id -> mixer channel
