@@ -80,6 +80,56 @@ void AddNote(std::vector<float>& loop, const Wavetable& wave, double start, doub
     }
 }
 
+// A limiter round the circle that keeps every sample within `ceiling` (a share of the loop's
+// loudest sample) with a gain that never jumps: the gain each block of samples needs, the
+// least of it over the blocks near by (looking ahead as much as back), a slow return
+// towards 1, and a mean over half that span, which can only be at or under what each block
+// needs. Blocks keep the gain small beside the loop.
+void LimitRound(std::vector<float>& loop, double ceiling, double lookAhead, double release) {
+    constexpr int kBlock = 32;
+    const int blocks = (kLoop + kBlock - 1) / kBlock;
+    float loudest = 0;
+    for (float s : loop)
+        loudest = std::max(loudest, std::abs(s));
+    const double limit = ceiling * loudest;
+    std::vector<float> need(blocks, 1.0f);
+    for (int i = 0; i < kLoop; ++i)
+        if (const double a = std::abs(loop[i]); a > limit)
+            need[i / kBlock] = std::min(need[i / kBlock], static_cast<float>(limit / a));
+    const int span = std::max(2, static_cast<int>(lookAhead * kRate / kBlock));
+    const auto at = [blocks](int k) { return ((k % blocks) + blocks) % blocks; };
+    // The least over +-(span + 1) blocks, then a slow return to 1 after it (twice round).
+    std::vector<float> held(blocks);
+    for (int k = 0; k < blocks; ++k) {
+        float least = 1;
+        for (int j = -span - 1; j <= span + 1; ++j)
+            least = std::min(least, need[at(k + j)]);
+        held[k] = least;
+    }
+    const float back = static_cast<float>(1 - std::exp(-kBlock / (release * kRate)));
+    float gain = 1;
+    for (int lap = 0; lap < 2; ++lap)
+        for (int k = 0; k < blocks; ++k) {
+            gain = std::min(held[k], gain + back * (1 - gain));
+            if (lap == 1) held[k] = gain;
+        }
+    // The mean over +-span/2 blocks, then the gain ramped from block to block.
+    const int half = span / 2;
+    std::vector<float> smooth(blocks);
+    double sum = 0;
+    for (int j = -half; j <= half; ++j)
+        sum += held[at(j)];
+    for (int k = 0; k < blocks; ++k) {
+        smooth[k] = static_cast<float>(sum / (2 * half + 1));
+        sum += held[at(k + half + 1)] - held[at(k - half)];
+    }
+    for (int i = 0; i < kLoop; ++i) {
+        const int k = i / kBlock;
+        const float t = static_cast<float>(i % kBlock) / kBlock;
+        loop[i] *= smooth[k] + (smooth[at(k + 1)] - smooth[k]) * t;
+    }
+}
+
 // C major pentatonic, two octaves from C4.
 constexpr int kScale[] = {60, 62, 64, 67, 69, 72, 74, 76, 79, 81, 84};
 
@@ -102,6 +152,9 @@ constexpr double kEcho = 0.75; // seconds between an arpeggio note and its echoe
 constexpr float kEchoGains[3] = {1, 0.3f, 0.1f};
 // Steps within a bar, relative to the chord's arpeggio note; rests leave room to breathe.
 constexpr int kPattern[16] = {0, 2, 4, kRest, 3, 1, kRest, 2, 0, 2, 5, kRest, 4, 2, 1, kRest};
+// The limiter's ceiling, as a share of the loop's loudest moment before it: 6 dB off the
+// loudest plucks over a swelling chord, under 3 dB for four fifths of the loop.
+constexpr double kLimit = 0.5;
 
 } // namespace
 
@@ -133,11 +186,17 @@ engine::AudioClip MusicLoop::Synthesise() {
         }
     }
 
-    // Start where the wave crosses zero, so the first and last samples are both near silence
-    // and the join is just two neighbouring samples of one continuous wave.
+    // The loop's loudest moments are held down, so the whole may be made louder without
+    // clipping: a bed a phone's speaker carries at the volume the game plays it at. A slow
+    // return (half a second) keeps the gain from pumping with the notes.
+    LimitRound(loop, kLimit, 0.01, 0.5);
+
+    // Start where the wave crosses zero (the quietest crossing of its first half second), so
+    // the first and last samples are both near silence and the join is just two neighbouring
+    // samples of one continuous wave.
     int start = 0;
     float best = 1e9f;
-    for (int i = 1; i < kRate / 20; ++i)
+    for (int i = 1; i < kRate / 2; ++i)
         if (loop[i - 1] <= 0 && loop[i] > 0 && std::abs(loop[i - 1]) + loop[i] < best)
             best = std::abs(loop[i - 1]) + loop[i], start = i;
     std::rotate(loop.begin(), loop.begin() + start, loop.end());

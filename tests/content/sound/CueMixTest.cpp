@@ -93,13 +93,14 @@ double IntegratedLufs(const engine::AudioClip& clip, double gain) {
 }
 
 // The music as the game mixes it, at the volume its fade-in comes to (about 0.3): a bed under
-// the cues that a phone's speaker still carries.
+// the cues that a phone's speaker still carries, some -21 LUFS with its loudest moments
+// limited.
 TEST(CueMixTest, TheMusicAsMixedIsABedUnderTheCues) {
     const engine::AudioClip music = content::MusicLoop::Synthesise();
     const double mixed = IntegratedLufs(music, 0.3);
     std::printf("music as mixed %.1f LUFS\n", mixed);
-    EXPECT_GT(mixed, -26) << "lost under the cues";
-    EXPECT_LT(mixed, -18) << "no longer a bed";
+    EXPECT_GT(mixed, -22) << "lost under the cues";
+    EXPECT_LT(mixed, -19) << "no longer a bed";
 }
 
 TEST(CueMixTest, TheSuccessChimeStandsWithinSixLuOfTheMedianCue) {
