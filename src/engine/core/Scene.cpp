@@ -146,6 +146,10 @@ void Scene::RunFrame(double frameTime) {
     ++time.frameCount;
     scheduler.SetClock(time.sinceStart, time.frameCount);
     input.BeginFrame();
+    touches.Step(input);
+    // Offered first to what lies open over the game.
+    if (touches.JustPressed() && overlays.BlocksGame())
+        touches.Claim(TouchArbiter::Claimant::Overlays);
     ui.Step(*this);
     RunStarts();
     RunFrames();

@@ -7,6 +7,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchArbiter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/tween/TweenManager.h"
@@ -51,8 +52,9 @@ struct Platform {
 // are checked (see RequiredLinks): one missing is logged and the component stays off.
 
 //
-// Frame order: input, pending starts, OnFrame, due scheduled work, tweens, the overlays' hold
-// on the game, deferred destroys, layout. Drawing follows, by the backend.
+// Frame order: input (the touch's owner, then the UI), pending starts, OnFrame, due scheduled work,
+// tweens, the overlays' hold on the game, deferred destroys, layout. Drawing follows, by the
+// backend.
 class Scene {
 public:
     using Template = std::function<SceneObject&(Scene&, SceneObject* parent)>;
@@ -129,7 +131,8 @@ public:
     Scheduler scheduler;
     TweenManager tweens;
     Input input;
-    UiEventSystem ui; // routes the first touch and the wheel to the UI in the input step
+    TouchArbiter touches; // who owns the first touch's gesture: overlays, the UI, the work area
+    UiEventSystem ui;     // routes the first touch and the wheel to the UI in the input step
     OverlayStack overlays{*this}; // what lies over the game, registered by the scene's authors
     Camera camera;
     SortingLayers sortingLayers; // the game's layer names, given at set-up

@@ -154,6 +154,8 @@ void UiEventSystem::Press(Scene& scene, Vector2 position) {
 
     pressHandler_ = Nearest(target, TakesPresses);
     dragHandler_ = Nearest(target, TakesDrags);
+    // A button or a field under the finger takes the gesture from the work area beneath.
+    if (pressHandler_.Get()) scene.touches.Claim(TouchArbiter::Claimant::Ui);
     if (UiEventHandler* handler = HandlerOf(pressHandler_)) handler->OnPress(event);
 }
 
@@ -163,7 +165,9 @@ void UiEventSystem::Move(Scene& scene, Vector2 position) {
     lastPosition_ = position;
     UiEventHandler* drag = HandlerOf(dragHandler_);
     if (!dragging_ && drag &&
-        Distance(position, pressPosition_) >= dragThreshold * CanvasScaleFactor(scene.camera)) {
+        Distance(position, pressPosition_) >= dragThreshold * CanvasScaleFactor(scene.camera) &&
+        scene.touches.Owner() != TouchArbiter::Claimant::WorkArea) {
+        scene.touches.Claim(TouchArbiter::Claimant::Ui);
         dragging_ = true;
         if (pressHandler_.Get() != dragHandler_.Get()) {
             if (UiEventHandler* press = HandlerOf(pressHandler_)) press->OnRelease(event);

@@ -18,7 +18,9 @@ class SceneObject;
 // the finger (canvases by layer and order, then hierarchy order: the last drawn is on top),
 // its release to the same handler, and a click when the release lands on that handler
 // again. Once the finger has moved past `dragThreshold`, the nearest drag handler above the
-// press takes the movement, and a press handler other than it is released without a click.
+// press takes the movement, and a press handler other than it is released without a click,
+// unless the work area owns the gesture (see TouchArbiter). A press on a press handler claims
+// the gesture for the UI, and so does a drag it starts.
 // The wheel goes to the wheel handler under the pointer. A press whose target is not the
 // selected object (or is nothing selectable) clears the selection; handlers select
 // themselves as they see fit.

@@ -54,9 +54,14 @@ void UserInterface::OnFrame() {
             ++tapCount;
             break;
         case engine::TouchPhase::Moved:
-            if (!swipeUndecided_ || !HandSwipeToList()) DragBegan();
+            if (swipedList_)
+                FollowListSwipe();
+            else if (!swipeUndecided_ || !HandSwipeToList())
+                DragBegan();
             break;
-        case engine::TouchPhase::Stationary: TouchStationary(); break;
+        case engine::TouchPhase::Stationary:
+            if (!swipedList_) TouchStationary();
+            break;
         case engine::TouchPhase::Ended: TouchEnd(); break;
         case engine::TouchPhase::Cancelled: TouchCancel(); break;
         }
@@ -82,6 +87,11 @@ void UserInterface::TouchBegan() {
     engine::BoxCollider2D* hit = RaycastAtTouchPoint();
     engine::ObjectRef<engine::SceneObject>* slot = nullptr;
     engine::SceneObject* touched = hit ? &hit->Object() : nullptr;
+    // An item under the finger makes the gesture the work area's, unless what lies over the
+    // game or the UI has taken it: then the press is on nothing of the work area's.
+    if (touched && (touched->CompareTag(Tag::ListItem) || touched->CompareTag(Tag::WorkItem)) &&
+        !GetScene().touches.Claim(engine::TouchArbiter::Claimant::WorkArea))
+        touched = nullptr;
 
     if (touched && touched->CompareTag(Tag::ListItem)) {
         isOnlyTouch = true;
@@ -95,12 +105,10 @@ void UserInterface::TouchBegan() {
         pressPoint_ = TouchPoint();
         const ItemInfo* info = touched->GetComponent<ItemInfo>();
         draggedItem = info ? info->item : nullptr;
-        // The lists hold still while a finger that began on a cell is down.
-        for (engine::ScrollView* view : {mineralScrollRect, elementScrollRect}) {
-            if (!view) continue;
-            view->StopMovement();
-            view->SetEnabled(false);
-        }
+        // The lists hold still under a finger that began on a cell; the gesture is the work
+        // area's, so the UI drags no list with it.
+        for (engine::ScrollView* view : {mineralScrollRect, elementScrollRect})
+            if (view) view->StopMovement();
         slot = &doubleTapObjectForCreate;
     } else if (touched && touched->CompareTag(Tag::WorkItem)) {
         isOnlyTouch = true;
@@ -192,7 +200,6 @@ void UserInterface::TouchEnd() {
     stationaryTimer = 0;
     isOnlyTouch = false;
     HideHighlight();
-    SetListsScrolling(true);
 
     engine::BoxCollider2D* hit = RaycastAtTouchPoint();
     engine::SceneObject* under = hit ? &hit->Object() : nullptr;
@@ -256,7 +263,6 @@ void UserInterface::TouchCancel() {
     stationaryTimer = 0;
     isOnlyTouch = false;
     HideHighlight();
-    SetListsScrolling(true);
     engine::SceneObject* dragged = draggedObject.Get();
     if (dragged && isDragFromWork && !dragged->IsDestroyPending()) {
         GetScene().tweens.Kill(*dragged);
@@ -279,24 +285,68 @@ bool UserInterface::HandSwipeToList() {
         (TouchPoint() - pressPoint_) / engine::CanvasScaleFactor(GetScene().camera);
     if (std::hypot(moved.x, moved.y) < kDirectionDistance) return false;
     swipeUndecided_ = false;
-    const engine::ScrollView* list = nullptr;
+    engine::ScrollView* list = nullptr;
     for (engine::SceneObject* o = draggedObject.Get(); o && !list; o = o->Parent())
         list = o->GetComponent<engine::ScrollView>();
     const float along = list && !list->vertical ? moved.x : moved.y;
     const float across = list && !list->vertical ? moved.y : moved.x;
     if (!list || std::abs(along) <= std::abs(across)) return false;
 
-    // The list takes the finger from here (the UI hands it the drag); the item stays listed.
+    // The list scrolls under the finger while it stays in the list's column; the item stays
+    // listed, and neither cue nor drop follows unless the finger leaves the column.
     stationaryTimer = 0;
     isOnlyTouch = false;
     HideHighlight();
-    SetListsScrolling(true);
     CloseDoubleTapWindow();
-    ForgetTouch();
+    sfxManager->isSoundPlayedOnce = false;
+    isDragFromList = false;
+    DestroyTempItem();
+    swipedList_ = list;
+    swipeStart_ =
+        swipedList_->content ? swipedList_->content->AnchoredPosition() : engine::Vector2{};
+    engine::UiPointerEvent event = PointerEvent();
+    event.position = pressPoint_;
+    swipedList_->OnDragStart(event);
+    swipedList_->OnDragMove(PointerEvent());
     return true;
 }
 
+void UserInterface::FollowListSwipe() {
+    const engine::Rect column = swipedList_->Viewport().WorldRect();
+    const engine::Vector2 at = GetScene().camera.ScreenToWorld(TouchPoint());
+    const bool inside = swipedList_->vertical ? at.x >= column.x && at.x <= column.Right()
+                                              : at.y >= column.y && at.y <= column.Top();
+    if (inside) {
+        swipedList_->OnDragMove(PointerEvent());
+        return;
+    }
+    // Out of the column: the finger meant the item. The list goes back as it stood.
+    engine::ScrollView* list = swipedList_;
+    EndListSwipe();
+    list->StopMovement();
+    if (list->content) list->content->SetAnchoredPosition(swipeStart_);
+    isDragFromList = true;
+    MouseData::tempItemBeingDragged = CreateTempItemOf(draggedItem);
+    sfxManager->isSoundPlayedOnce = true; // the start cue sounded at the press
+    DragBegan();
+}
+
+void UserInterface::EndListSwipe() {
+    if (!swipedList_) return;
+    swipedList_->OnDragEnd(PointerEvent());
+    swipedList_ = nullptr;
+}
+
+engine::UiPointerEvent UserInterface::PointerEvent() const {
+    engine::UiPointerEvent event;
+    event.position = TouchPoint();
+    event.pressPosition = pressPoint_;
+    event.time = GetScene().time.sinceStart;
+    return event;
+}
+
 void UserInterface::ForgetTouch() {
+    EndListSwipe();
     sfxManager->isSoundPlayedOnce = false;
     merge1Object.Reset();
     merge2Object.Reset();
@@ -384,13 +434,17 @@ void UserInterface::PlaceRestored(const Item* item, engine::Vector2 position) {
 engine::SceneObject* UserInterface::CreateTempItem(engine::SceneObject* obj) {
     assert(obj && "UserInterface: a drag picture needs its cell");
     if (!obj) return nullptr;
+    const ItemInfo* info = obj->GetComponent<ItemInfo>();
+    return CreateTempItemOf(info ? info->item : nullptr);
+}
+
+engine::SceneObject* UserInterface::CreateTempItemOf(const Item* item) {
     engine::SceneObject& temp = GetScene().CreateObject("TempItem", canvas);
     temp.EnsureRect().sizeDelta = tempObjSize;
     temp.SetWorldPosition({0, 0, 0});
     temp.SetLocalScale({1.05f, 1.05f, 1});
     auto& renderer = temp.AddComponent<engine::SpriteRenderer>();
-    if (const ItemInfo* info = obj->GetComponent<ItemInfo>(); info && info->item)
-        renderer.sprite = info->item->displayUI;
+    if (item) renderer.sprite = item->displayUI;
     renderer.sortingLayer = Layer::Default;
     renderer.sortingOrder = kDraggedOrder;
     return &temp;
@@ -488,11 +542,6 @@ void UserInterface::HideHighlight() {
     if (engine::SceneObject* highlighted = highlightedObject.Get())
         SetHighlight(highlighted, false);
     highlightedObject.Reset();
-}
-
-void UserInterface::SetListsScrolling(bool enabled) {
-    for (engine::ScrollView* view : {mineralScrollRect, elementScrollRect})
-        if (view) view->SetEnabled(enabled);
 }
 
 void UserInterface::DestroyTempItem() {

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/UiEventHandler.h"
 #include "game/catalogue/Item.h"
 
 #include <cstdint>
@@ -33,8 +34,9 @@ public:
     static constexpr float kNearRightEdgeX = 120;
     static constexpr float kNearTopY = 625;
     // How far, in canvas units, a finger that began on a list cell moves before the touch is
-    // judged a swipe along the list or a pull towards the work area. Below the UI's drag
-    // threshold, so a swipe hands the list its drag before the list would take it.
+    // judged: mainly across the list, a pull towards the work area; mainly along it, a swipe
+    // that scrolls the list for as long as the finger stays in the list's column, and a pull
+    // from where it leaves it.
     static constexpr float kDirectionDistance = 6;
 
     SFXManager* sfxManager = nullptr;
@@ -86,6 +88,7 @@ public:
     void PlaceRestored(const Item* item, engine::Vector2 position);
     // The picture that follows the finger on a drag out of a list cell.
     engine::SceneObject* CreateTempItem(engine::SceneObject* obj);
+    engine::SceneObject* CreateTempItemOf(const Item* item);
     // Where a duplicate of `workObject` goes, into newPos.
     void NewPosCreate(engine::SceneObject* workObject);
     // Whether draggedItem is in the element catalogue.
@@ -97,9 +100,16 @@ protected:
     void OnPause(bool pausing) override;
 
 private:
-    // A finger that began on a cell and moved mainly along its list scrolls the list instead:
-    // the touch lets go of the item. True when it did.
+    // A finger that began on a cell and moved mainly along its list scrolls the list: the
+    // touch (which is the work area's, see engine::TouchArbiter) drives the list's drag itself.
+    // True when it did.
     bool HandSwipeToList();
+    // Scrolls the list with the finger; once the finger leaves the list's column, puts the list
+    // back where it stood and pulls the pressed item out instead.
+    void FollowListSwipe();
+    // Ends the list's drag (its inertia carries on); none when no swipe is under way.
+    void EndListSwipe();
+    engine::UiPointerEvent PointerEvent() const;
     void ForgetTouch();
     void DoubleTapAction();
     void CloseDoubleTapWindow();
@@ -118,7 +128,6 @@ private:
     void LandOnFreeSpot(engine::SceneObject& workObject);
     void SetHighlight(engine::SceneObject* workObject, bool shown);
     void HideHighlight();
-    void SetListsScrolling(bool enabled);
     void DestroyTempItem();
     // Elements have no description: those of the catalogue and any item without ingredients.
     bool IsElementLike(const Item* item) const;
@@ -133,6 +142,9 @@ private:
     Lifted lifted_;
     bool swipeUndecided_ = false; // a touch on a cell that has not yet moved far enough
     engine::Vector2 pressPoint_;  // where that touch began, in screen pixels
+    // The list a swipe scrolls, and where its content stood when the swipe began.
+    engine::ScrollView* swipedList_ = nullptr;
+    engine::Vector2 swipeStart_;
 };
 
 } // namespace game

@@ -209,13 +209,14 @@ TEST_F(UserInterfaceTest, ATouchOnACellHoldsTheListsStill) {
     input->elementScrollRect = &view;
     view.SetVelocity({0, 500});
     Down(CellPoint(0));
-    EXPECT_FALSE(view.Enabled());
+    EXPECT_EQ(scene->touches.Owner(), engine::TouchArbiter::Claimant::WorkArea)
+        << "the UI drags no list with the finger";
     EXPECT_EQ(view.Velocity().y, 0);
     EXPECT_EQ(ObjectsNamed("TempItem"), 1u);
     MoveTo({0, -100});
     EXPECT_EQ(ObjectsNamed("TempItem"), 1u);
+    EXPECT_FALSE(view.IsDragging());
     Up();
-    EXPECT_TRUE(view.Enabled());
 }
 
 // The drag picture shows under the finger from the press on, not at the screen's centre.
@@ -319,20 +320,34 @@ TEST_F(UserInterfaceTest, TheFirstMovementDecidesBetweenScrollingAndPullingOut) 
         cues.clear();
         Down(CellPoint(1));
         MoveTo(CellPoint(1) + c.first, 1);
-        EXPECT_EQ(ObjectsNamed("TempItem"), c.scrolls ? 0u : 1u);
-        EXPECT_EQ(view.Enabled(), c.scrolls) << "a list scrolls only under a swipe";
-        MoveTo({40, -350});
+        EXPECT_EQ(ObjectsNamed("TempItem"), c.scrolls ? 0u : 1u) << "a swipe shows no picture";
+        // A pull goes on to the work area; a swipe stays in the list's column.
+        MoveTo(c.scrolls ? CellPoint(1) + Vector2{0, -150} : Vector2{40, -350});
         Up();
         EXPECT_EQ(WorkObjects().size(), c.scrolls ? 0u : 1u);
         const Cues expected =
             c.scrolls ? Cues{"DragStartSound"} : Cues{"DragStartSound", "DragEndSound"};
         EXPECT_EQ(cues, expected);
     }
+    // A swipe that then leaves the list's column pulls the item out after all.
+    for (engine::SceneObject* o : WorkObjects())
+        scene->Destroy(o);
+    Frames(40);
+    cues.clear();
+    Down(CellPoint(1));
+    MoveTo(CellPoint(1) + Vector2{0, 8}, 1);
+    EXPECT_EQ(ObjectsNamed("TempItem"), 0u);
+    MoveTo({40, -350});
+    EXPECT_EQ(ObjectsNamed("TempItem"), 1u);
+    Up();
+    EXPECT_EQ(WorkObjects().size(), 1u);
+    EXPECT_EQ(cues, (Cues{"DragStartSound", "DragEndSound"}));
+    Frames(40);
     // Below 6 units nothing is decided yet: the picture follows, the list holds still.
     Down(CellPoint(1));
     MoveTo(CellPoint(1) + Vector2{0, 5}, 1);
     EXPECT_EQ(ObjectsNamed("TempItem"), 1u);
-    EXPECT_FALSE(view.Enabled());
+    EXPECT_FALSE(view.IsDragging());
     MoveTo(CellPoint(1) + Vector2{0, 9}, 1);
     EXPECT_EQ(ObjectsNamed("TempItem"), 0u) << "decided once past 6 units";
     Up();
