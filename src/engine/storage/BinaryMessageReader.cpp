@@ -1,16 +1,12 @@
 #include "engine/storage/BinaryMessageReader.h"
 
+#include "engine/storage/binarymessage.h"
+
 namespace engine {
 
-namespace {
+using namespace binarymessage;
 
-constexpr uint8_t SerializedStreamHeader = 0;
-constexpr uint8_t SystemClassWithMembersAndTypes = 4;
-constexpr uint8_t MessageEnd = 11;
-constexpr uint8_t BinaryTypePrimitive = 0;
-constexpr uint8_t PrimitiveBoolean = 1;
-constexpr uint8_t PrimitiveInt32 = 8;
-constexpr int32_t ObjectId = 1;
+namespace {
 
 // Names from a damaged file can hold anything; keep error messages short and printable.
 std::string Printable(std::string_view text) {
@@ -36,7 +32,7 @@ std::string Printable(std::string_view text) {
 BinaryMessageReader::BinaryMessageReader(std::string_view bytes) : bytes_(bytes) {}
 
 std::optional<bool> BinaryMessageReader::ReadBoolean() {
-    if (!ReadBoxedPrimitiveStart("System.Boolean", PrimitiveBoolean)) return std::nullopt;
+    if (!ReadBoxedPrimitiveStart(BooleanClass, PrimitiveBoolean)) return std::nullopt;
     const size_t at = cursor_;
     uint8_t value = 0;
     if (!ReadByte("Boolean value", &value)) return std::nullopt;
@@ -50,7 +46,7 @@ std::optional<bool> BinaryMessageReader::ReadBoolean() {
 }
 
 std::optional<int32_t> BinaryMessageReader::ReadInt32() {
-    if (!ReadBoxedPrimitiveStart("System.Int32", PrimitiveInt32)) return std::nullopt;
+    if (!ReadBoxedPrimitiveStart(Int32Class, PrimitiveInt32)) return std::nullopt;
     int32_t value = 0;
     if (!ReadInt32Field("Int32 value", &value)) return std::nullopt;
     if (!ExpectByte("MessageEnd record type", MessageEnd)) return std::nullopt;
@@ -67,7 +63,7 @@ bool BinaryMessageReader::ReadBoxedPrimitiveStart(std::string_view className,
            ExpectInt32("header MajorVersion", 1) && ExpectInt32("header MinorVersion", 0) &&
            ExpectByte("class record type", SystemClassWithMembersAndTypes) &&
            ExpectInt32("class ObjectId", ObjectId) && ExpectString("class name", className) &&
-           ExpectInt32("class MemberCount", 1) && ExpectString("member name", "m_value") &&
+           ExpectInt32("class MemberCount", 1) && ExpectString("member name", ValueMember) &&
            ExpectByte("member BinaryType", BinaryTypePrimitive) &&
            ExpectByte("member PrimitiveType", primitiveType);
 }

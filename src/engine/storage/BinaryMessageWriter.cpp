@@ -1,28 +1,19 @@
 #include "engine/storage/BinaryMessageWriter.h"
 
+#include "engine/storage/binarymessage.h"
+
 namespace engine {
 
-namespace {
-
-constexpr uint8_t SerializedStreamHeader = 0;
-constexpr uint8_t SystemClassWithMembersAndTypes = 4;
-constexpr uint8_t MessageEnd = 11;
-constexpr uint8_t BinaryTypePrimitive = 0;
-constexpr uint8_t PrimitiveBoolean = 1;
-constexpr uint8_t PrimitiveInt32 = 8;
-// Every message stands alone, so its one object is always object 1.
-constexpr int32_t ObjectId = 1;
-
-} // namespace
+using namespace binarymessage;
 
 void BinaryMessageWriter::WriteBoolean(bool value) {
-    BeginBoxedPrimitive("System.Boolean", PrimitiveBoolean);
+    BeginBoxedPrimitive(BooleanClass, PrimitiveBoolean);
     PutByte(value ? 1 : 0);
     PutByte(MessageEnd);
 }
 
 void BinaryMessageWriter::WriteInt32(int32_t value) {
-    BeginBoxedPrimitive("System.Int32", PrimitiveInt32);
+    BeginBoxedPrimitive(Int32Class, PrimitiveInt32);
     PutInt32(value);
     PutByte(MessageEnd);
 }
@@ -38,7 +29,7 @@ void BinaryMessageWriter::BeginBoxedPrimitive(std::string_view className, uint8_
     PutInt32(ObjectId);
     PutString(className);
     PutInt32(1); // member count
-    PutString("m_value");
+    PutString(ValueMember);
     PutByte(BinaryTypePrimitive);
     PutByte(primitiveType);
 }
