@@ -28,6 +28,7 @@ class Catalogue;
 }
 
 namespace services {
+class AdvertisingService;
 class GameServicesClient;
 class OfflineGameServices;
 } // namespace services
@@ -54,6 +55,9 @@ public:
         services::OfflineGameServices* offlineGameServices = nullptr;
         // The system's Back, for a Back press with nothing of the game's open.
         std::function<void()> systemBack;
+        // A platform's own advert provider; without one the scene builds the offline service
+        // with its card.
+        services::AdvertisingService* advertising = nullptr;
     };
 
     GameWorld(engine::Scene& scene, content::Catalogue& catalogue, Devices devices);
@@ -71,6 +75,7 @@ public:
     engine::TextInputDevice* TextInput() const { return devices_.textInput; }
     services::GameServicesClient* GameServices() const { return devices_.gameServices; }
     const std::function<void()>& SystemBack() const { return devices_.systemBack; }
+    services::AdvertisingService* LentAdvertising() const { return devices_.advertising; }
     services::OfflineGameServices* OfflineGameServices() const {
         return devices_.offlineGameServices;
     }

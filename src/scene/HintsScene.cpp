@@ -155,7 +155,10 @@ void HintsScene::Build(GameWorld& world) {
 
     BuildHintsPanel(world);
     BuildNotification(world);
-    BuildAdvert(world, settings);
+    if (services::AdvertisingService* lent = world.LentAdvertising())
+        advertisingService = lent;
+    else
+        BuildAdvert(world, settings);
 }
 
 void HintsScene::BuildHintsPanel(GameWorld& world) {
@@ -260,6 +263,7 @@ void HintsScene::BuildAdvert(GameWorld& world, const content::AdvertisingSetting
     engine::Scene& scene = world.GetScene();
     engine::SceneObject& host = Anchored(scene, "Advert", world.OverlayCanvas(), kStretch, {}, {});
     advertising = &host.AddComponent<services::OfflineAdvertisingService>();
+    advertisingService = advertising;
     advertising->loadingSeconds = kAdvertLoadingSeconds;
     const std::string platform = kAdvertisingPlatform;
     advertising->placements = {{"Rewarded_" + platform, kRewardedSeconds, true},
@@ -314,13 +318,6 @@ void HintsScene::Link(GameWorld& world) {
                   [=] { return dialog->Object().ActiveInHierarchy(); },
                   [=] { dialog->Object().SetActive(false); }, // as a touch outside it does
                   nullptr});
-    services::OfflineAdvertisingService* adverts = advertising;
-    overlays.Add({"advert", "", &adverts->Object(), [=] { return adverts->IsShowing(); },
-                  [=] {
-                      if (adverts->card && adverts->card->closeButton)
-                          adverts->card->closeButton->Click();
-                  },
-                  nullptr});
     game::HintMarketControl& market = *hintMarketControl;
     market.soundManager = world.workplace.sfxManager;
     market.adsManager = adsManager;
@@ -335,14 +332,19 @@ void HintsScene::Link(GameWorld& world) {
     market.adsTimeControl = adsTimeControl;
     market.giftButton = world.lists.giftButton;
     interstitialAdsControl->hintMarketControl = &market;
-    adsManager->advertising = advertising;
+    adsManager->advertising = advertisingService;
 
     auto* hint = hintButton->GetComponent<engine::Button>();
     game::SFXManager* sfx = world.workplace.sfxManager;
     hint->AddAuthoredListener([sfx] { sfx->ButtonSound(); });
     notification->noButton->AddAuthoredListener([sfx] { sfx->BackAndNoButtonSound(); });
-    advertising->card->closeButton->AddAuthoredListener([sfx] { sfx->ButtonSound(); });
     hint->AddAuthoredListener([&market] { market.HintButton(); });
+    if (advertising) LinkAdvert(world);
+}
+
+void HintsScene::LinkAdvert(GameWorld& world) {
+    game::SFXManager* sfx = world.workplace.sfxManager;
+    advertising->card->closeButton->AddAuthoredListener([sfx] { sfx->ButtonSound(); });
 
     // The card covers the panels, the dialog and the tutorial, and stays under the screens the
     // player opens over everything (the achievements screen, the opening screen).
@@ -363,6 +365,14 @@ void HintsScene::Link(GameWorld& world) {
         if (index > floor && (before < 0 || index < before)) before = index;
     }
     if (before >= 0) host.SetSiblingIndex(before);
+
+    services::OfflineAdvertisingService* adverts = advertising;
+    world.GetScene().overlays.Add({"advert", "", &host, [=] { return adverts->IsShowing(); },
+                                   [=] {
+                                       if (adverts->card && adverts->card->closeButton)
+                                           adverts->card->closeButton->Click();
+                                   },
+                                   nullptr});
 }
 
 void HintsScene::Dump(const GameWorld&, nlohmann::json& dump) const {
@@ -387,9 +397,9 @@ void HintsScene::Dump(const GameWorld&, nlohmann::json& dump) const {
         {"downPanelY", dialog.downPanel->AnchoredPosition().y},
     };
     dump["advert"] = {
-        {"showing", advertising->IsShowing()},
-        {"placement", advertising->ShowingPlacement()},
-        {"secondsLeft", advertising->SecondsLeft()},
+        {"showing", advertising && advertising->IsShowing()},
+        {"placement", advertising ? advertising->ShowingPlacement() : std::string()},
+        {"secondsLeft", advertising ? advertising->SecondsLeft() : 0},
     };
 }
 

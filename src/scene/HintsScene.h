@@ -11,8 +11,9 @@ struct AdvertisingSettings;
 }
 
 namespace services {
+class AdvertisingService;
 class OfflineAdvertisingService;
-}
+} // namespace services
 
 namespace game {
 class AdsManager;
@@ -47,7 +48,10 @@ struct HintsScene {
     // "OverlayCanvas/Notification", the dialog.
     engine::SceneObject* notificationObject = nullptr;
     game::Notification* notification = nullptr;
-    // "OverlayCanvas/Advert": the offline advertising service and its full-screen card.
+    // The advertising service the game talks to: the platform's own, else the offline one.
+    services::AdvertisingService* advertisingService = nullptr;
+    // "OverlayCanvas/Advert": the offline advertising service and its full-screen card; null
+    // when the platform lends its own.
     services::OfflineAdvertisingService* advertising = nullptr;
     engine::SceneObject* advertCard = nullptr;
 
@@ -55,6 +59,8 @@ private:
     void BuildHintsPanel(GameWorld& world);
     void BuildNotification(GameWorld& world);
     void BuildAdvert(GameWorld& world, const content::AdvertisingSettings& settings);
+    // The offline service's card: its cue, its place on the overlay, its overlay entry.
+    void LinkAdvert(GameWorld& world);
 };
 
 } // namespace scene
