@@ -26,6 +26,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -275,7 +277,24 @@ void WindowProgram::OpenSound() {
     // Opening the device takes milliseconds the first frame would wait for: it opens once
     // that frame is on the screen, and what the game played before starts then.
     soundOpened_ = true;
-    if (!audio_->Open(session_->GetLog())) return;
+    // SDL sends events as its audio starts (the devices it finds), so the opening is made
+    // without gameLock_, as NextEvent's calls are; what it logs meanwhile is kept and handed
+    // to the game's log under the lock, where the watch cannot be writing to it.
+    engine::Log opening;
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    opening.AddListener(
+        [&lines](engine::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    bool opened = false;
+    {
+        const Unlocked meanwhile(gameLock_);
+        opened = audio_->Open(opening);
+    }
+    engine::Log& log = session_->GetLog();
+    audio_->SetLog(log);
+    for (const auto& [level, line] : lines)
+        log.Write(level, line);
+    soundOpen_ = opened;
+    if (!opened) return;
     // The music and the cues are made on threads of their own as soon as there is a device
     // to hear them.
     content::MusicLoop::Shared()->Prepare();
@@ -362,7 +381,7 @@ WindowProgram::Status WindowProgram::CurrentStatus() {
     const std::lock_guard hold(gameLock_);
     status.frames = loopFrames_;
     status.paused = paused_;
-    status.soundOpen = audio_ && audio_->IsOpen();
+    status.soundOpen = soundOpen_; // the device is being opened without the lock
     status.soundPaused = audio_ && audio_->IsPaused();
     return status;
 }

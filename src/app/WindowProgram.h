@@ -110,6 +110,7 @@ private:
     bool paused_ = false; // what UpdatePause last made of minimised_ and background_
     bool watching_ = false;
     bool soundOpened_ = false; // tried, whether or not there was a device
+    bool soundOpen_ = false;   // and there was
     // Held by the game's thread but while it takes events (where SDL runs the watch when it
     // runs it on that thread), so the watch stores the progress between frames and never
     // during one. Recursive, should SDL ever run the watch inside a call made under it.

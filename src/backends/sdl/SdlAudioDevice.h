@@ -37,6 +37,8 @@ public:
     // Opens the output and begins making what waits to be played; false (with one line in
     // `log`) when there is none.
     bool Open(engine::Log& log);
+    // Where later warnings (a sound that cannot be played) go.
+    void SetLog(engine::Log& log) { log_ = &log; }
     bool IsOpen() const { return open_; }
 
     void Play(int sourceId, const engine::AudioClipRef& clip, double delay, float volume,
