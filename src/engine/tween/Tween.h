@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Component;
 class SceneObject;
 
 // One running animation of an object's anchored position, anchored y or scale. Set it up
@@ -22,9 +23,17 @@ public:
         ease_ = ease;
         return *this;
     }
+    // Runs `action` when the tween ends; it is dropped when the target is destroyed first.
     Tween& OnComplete(std::function<void()> action) {
         onComplete_ = std::move(action);
         return *this;
+    }
+    // Owned like scheduled work: the action is also dropped when `owner`, the component it
+    // calls back into, is destroyed first (it need not sit on the target).
+    Tween& OnComplete(Component& owner, std::function<void()> action) {
+        owner_ = &owner;
+        owned_ = true;
+        return OnComplete(std::move(action));
     }
     // Ends the tween now; with `complete` it jumps to its end and runs its completion action.
     void Kill(bool complete = false);
@@ -37,6 +46,7 @@ private:
     friend class TweenManager;
 
     void Apply(float progress); // progress along time, 0 to 1
+    bool OwnerGone() const { return owned_ && !owner_; }
 
     Property property_ = Property::AnchoredPosition;
     ObjectRef<SceneObject> target_;
@@ -48,6 +58,8 @@ private:
     std::vector<Vector2> shakePath_; // offsets from the start, ending at zero
     bool snapping_ = false;
     std::function<void()> onComplete_;
+    ObjectRef<Component> owner_;
+    bool owned_ = false; // an owner was given: its loss drops the completion
     bool dead_ = false;
     Ease resolvedEase_ = Ease::OutQuad;
 };

@@ -14,7 +14,7 @@ void Tween::Kill(bool complete) {
     if (complete) {
         if (target_) Apply(1);
         dead_ = true;
-        if (onComplete_) {
+        if (onComplete_ && !OwnerGone()) {
             auto action = std::move(onComplete_);
             action();
         }
@@ -131,7 +131,7 @@ void TweenManager::Step(float frameTime) {
     for (Tween* tween : finished) {
         if (tween->dead_) continue; // killed by an earlier completion
         tween->dead_ = true;
-        if (tween->onComplete_ && tween->target_) {
+        if (tween->onComplete_ && tween->target_ && !tween->OwnerGone()) {
             auto action = std::move(tween->onComplete_);
             action();
         }

@@ -57,7 +57,7 @@ void DiscoveryPanelController::OnActivate() {
     discoveredDescriptionText->text = item->discoveredDescription;
 
     isOpening = true;
-    GetScene().tweens.Scale(Object(), {1, 1, 1}, panelOpenTime).OnComplete([this] {
+    GetScene().tweens.Scale(Object(), {1, 1, 1}, panelOpenTime).OnComplete(*this, [this] {
         isOpening = false;
     });
     GetScene().Events().Emit("panel",
@@ -91,7 +91,9 @@ engine::OverlayStack::Overlay DiscoveryPanelController::AsOverlay() {
 void DiscoveryPanelController::StartClosing() {
     if (isOpening) return;
     isOpening = true;
-    GetScene().tweens.Scale(Object(), {0, 0, 0}, panelCloseTime).OnComplete([this] { Close(); });
+    GetScene().tweens.Scale(Object(), {0, 0, 0}, panelCloseTime).OnComplete(*this, [this] {
+        Close();
+    });
 }
 
 void DiscoveryPanelController::Close() {

@@ -34,7 +34,7 @@ void ElementPanelController::OnActivate() {
                 text->text = element->displayName;
     }
     isOpening = true;
-    GetScene().tweens.Scale(Object(), {1, 1, 1}, panelOpenTime).OnComplete([this] {
+    GetScene().tweens.Scale(Object(), {1, 1, 1}, panelOpenTime).OnComplete(*this, [this] {
         isOpening = false;
     });
 }
@@ -46,7 +46,9 @@ void ElementPanelController::OnFrame() {
 void ElementPanelController::StartClosing() {
     if (isOpening) return;
     isOpening = true;
-    GetScene().tweens.Scale(Object(), {0, 0, 0}, panelCloseTime).OnComplete([this] { Close(); });
+    GetScene().tweens.Scale(Object(), {0, 0, 0}, panelCloseTime).OnComplete(*this, [this] {
+        Close();
+    });
 }
 
 void ElementPanelController::Close() {

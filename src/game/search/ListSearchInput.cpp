@@ -43,7 +43,7 @@ void ListSearchInput::SearchButton() {
     GetScene()
         .tweens.AnchoredY(input->Object(), openPosY, openingTime)
         .SetEase(engine::Ease::OutCirc)
-        .OnComplete([this] { OnArrival(); });
+        .OnComplete(*this, [this] { OnArrival(); });
 }
 
 void ListSearchInput::OnArrival() {
@@ -79,7 +79,7 @@ void ListSearchInput::OnDeselect() {
     GetScene()
         .tweens.AnchoredY(input->Object(), closePosY, closingTime)
         .SetEase(engine::Ease::InCirc)
-        .OnComplete([this] { OnDeselect_Delay(); });
+        .OnComplete(*this, [this] { OnDeselect_Delay(); });
 }
 
 void ListSearchInput::OnDeselect_Delay() {

@@ -234,10 +234,10 @@ void ButtonsControl::Slide(Panel panel, bool open, float duration, std::function
     tweens.Kill(*body);
     if (switching_ && switchingFrom_ == panel) switching_ = false;
     engine::Tween& topTween = tweens.AnchoredY(*top, open ? kTopOpenY : kTopClosedY, duration);
-    if (onTop) topTween.OnComplete(std::move(onTop));
+    if (onTop) topTween.OnComplete(*this, std::move(onTop));
     motion_[Index(panel)] = open ? Motion::In : Motion::Out;
     engine::Tween& bodyTween = tweens.AnchoredY(*body, open ? kBodyOpenY : kBodyClosedY, duration);
-    bodyTween.OnComplete([this, panel, onBody = std::move(onBody)] {
+    bodyTween.OnComplete(*this, [this, panel, onBody = std::move(onBody)] {
         motion_[Index(panel)] = Motion::Still;
         if (onBody) onBody();
     });

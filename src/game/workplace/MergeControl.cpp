@@ -87,7 +87,7 @@ void MergeControl::NoRecipe() {
                                 .snapping = false,
                                 .fadeOut = true},
                                scene.random)
-        .OnComplete([this, dropped = merge1Obj, target = merge2Obj] {
+        .OnComplete(*this, [this, dropped = merge1Obj, target = merge2Obj] {
             SettleBeside(dropped.Get(), target.Get());
         });
     EmitMerge("none", nullptr);
@@ -162,13 +162,13 @@ void MergeControl::NewDiscovery(UserInterface& input) {
     // The four tweens end in the same frame; their completions run in this order, so the
     // lists hear of the mineral before the discovery panel opens on it.
     scene.tweens.AnchoredPosition(*merge1Obj, CenterPos(), kMergeTime);
-    scene.tweens.AnchoredPosition(*merge2Obj, CenterPos(), kMergeTime).OnComplete([this] {
+    scene.tweens.AnchoredPosition(*merge2Obj, CenterPos(), kMergeTime).OnComplete(*this, [this] {
         Merging.Raise(*this);
     });
-    scene.tweens.Scale(*merge1Obj, {0, 0, 0}, kMergeTime).OnComplete([this] {
+    scene.tweens.Scale(*merge1Obj, {0, 0, 0}, kMergeTime).OnComplete(*this, [this] {
         DiscoveryPanelOpening();
     });
-    scene.tweens.Scale(*merge2Obj, {0, 0, 0}, kMergeTime).OnComplete([this] {
+    scene.tweens.Scale(*merge2Obj, {0, 0, 0}, kMergeTime).OnComplete(*this, [this] {
         DestoryMergedItems();
     });
 

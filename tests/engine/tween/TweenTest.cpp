@@ -76,6 +76,22 @@ TEST_F(TweenTest, ATweenWhoseObjectIsDestroyedEndsWithoutItsCompletion) {
     EXPECT_EQ(scene->tweens.RunningCount(), 0u);
 }
 
+// A completion that calls back into a component elsewhere is that component's: destroyed
+// first, it is never called, though the tween's own object lives on.
+TEST_F(TweenTest, ACompletionIsDroppedWithTheComponentThatOwnsIt) {
+    engine::SceneObject& listener = scene->CreateObject("listener");
+    engine::Component& owner = listener.AddComponent<engine::Component>();
+    int done = 0;
+    scene->tweens.Scale(*object, {2, 2, 2}, 0.1f).OnComplete(owner, [&] { ++done; });
+    scene->tweens.Scale(*object, {3, 3, 3}, 0.2f).OnComplete(owner, [&] { ++done; });
+    Frames(8);
+    EXPECT_EQ(done, 1) << "the owner still there";
+    scene->Destroy(&listener);
+    Frames(20);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(object->LocalScale().x, 3) << "the tween itself runs to its end";
+}
+
 TEST_F(TweenTest, ShakeSwingsAndComesBackToItsStart) {
     object->SetAnchoredPosition({40, 7});
     scene->tweens.ShakeAnchoredPosition(

@@ -11,7 +11,7 @@ void GiftButtonAnimation::OnActivate() {
     GetScene()
         .tweens.AnchoredY(Object(), posY, kEntranceTime)
         .SetEase(engine::Ease::OutCubic)
-        .OnComplete([this] { ByOpen(); });
+        .OnComplete(*this, [this] { ByOpen(); });
 }
 
 void GiftButtonAnimation::ByOpen() {
