@@ -14,6 +14,7 @@
 #include "backends/sdl/TtfTextMeasurer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawListBuilder.h"
+#include "game/Tag.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,7 +106,7 @@ public:
     size_t WorkObjects() const {
         size_t count = 0;
         session_->GetScene().ForEachObject(
-            [&](engine::SceneObject& o) { count += o.CompareTag("WorkItem"); });
+            [&](engine::SceneObject& o) { count += o.CompareTag(game::Tag::WorkItem); });
         return count;
     }
 

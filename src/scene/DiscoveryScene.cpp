@@ -122,7 +122,7 @@ void DiscoveryScene::Build(GameWorld& world) {
             FromTop(s, "NewMineralButton", panel, kButtonTop, kButtonSize);
         CaptionButton(s, buttonObject, "Open in Encyclopedia", style::kAccent);
         engine::SceneObject& collider = Stretched(s, "Collider", buttonObject);
-        collider.SetTag("NewMineralButton");
+        collider.SetTag(game::Tag::NewMineralButton);
         collider.AddComponent<engine::BoxCollider2D>().SetSize(kButtonSize);
         newMineralButton = &buttonObject.AddComponent<game::NewMineralButton>();
         newMineralButton->colliderButton = &collider;

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/TagName.h"
 
 #include <memory>
 #include <optional>
@@ -32,8 +33,8 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    void SetTag(TagName tag) { tag_ = tag.text; }
+    bool CompareTag(TagName tag) const { return tag_ == tag.text; }
 
     // Activation runs the hooks of the subtree's components (see Scene).
     bool ActiveSelf() const { return activeSelf_; }
