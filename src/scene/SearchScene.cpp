@@ -226,11 +226,12 @@ void SearchScene::Build(GameWorld& world) {
 
 void SearchScene::Link(GameWorld& world) {
     engine::Scene& scene = world.GetScene();
-    for (auto [name, box] :
-         {std::pair<const char*, game::ListSearchInput*>{"elementSearch", searchElementInput},
-          {"mineralSearch", searchMineralInput}}) {
+    const std::pair<const char*, game::ListSearchInput*> boxes[] = {
+        {"elementSearch", searchElementInput}, {"mineralSearch", searchMineralInput}};
+    for (const auto& entry : boxes) {
+        game::ListSearchInput* box = entry.second;
         // Closing starts when the field loses focus; while it slides in or out, wait.
-        scene.overlays.Add({name, "search", &box->Object(), [=] { return box->isInputOpen; },
+        scene.overlays.Add({entry.first, "search", &box->Object(), [=] { return box->isInputOpen; },
                             [=, &scene] {
                                 if (scene.ui.Selected() == &box->input->Object())
                                     scene.ui.SelectNothing();
