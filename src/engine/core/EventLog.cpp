@@ -5,18 +5,11 @@
 namespace engine {
 
 void EventLog::Emit(const std::string& type, nlohmann::json fields) {
-    const auto listeners = listeners_;
-    for (const auto& entry : listeners)
-        entry.listener(type, fields);
+    listeners_.Raise(type, fields);
 }
 
-int EventLog::AddListener(Listener listener) {
-    listeners_.push_back({nextToken_, std::move(listener)});
-    return nextToken_++;
-}
+int EventLog::AddListener(Listener listener) { return listeners_.Subscribe(std::move(listener)); }
 
-void EventLog::RemoveListener(int token) {
-    std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
-}
+void EventLog::RemoveListener(int token) { listeners_.Unsubscribe(token); }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Event.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,12 +21,9 @@ public:
     void RemoveListener(int token);
 
 private:
-    struct Entry {
-        int token;
-        Listener listener;
-    };
-    std::vector<Entry> listeners_;
-    int nextToken_ = 1;
+    // The engine's one listener list: in order, each raise over a copy, so a listener may
+    // remove itself while being called.
+    Event<const std::string&, const nlohmann::json&> listeners_;
 };
 
 } // namespace engine

@@ -15,19 +15,11 @@ const char* LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     const std::string line(text);
-    // A copy, so a listener may remove itself while being called.
-    const auto listeners = listeners_;
-    for (const auto& entry : listeners)
-        entry.listener(level, line);
+    listeners_.Raise(level, line);
 }
 
-int Log::AddListener(Listener listener) {
-    listeners_.push_back({nextToken_, std::move(listener)});
-    return nextToken_++;
-}
+int Log::AddListener(Listener listener) { return listeners_.Subscribe(std::move(listener)); }
 
-void Log::RemoveListener(int token) {
-    std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
-}
+void Log::RemoveListener(int token) { listeners_.Unsubscribe(token); }
 
 } // namespace engine

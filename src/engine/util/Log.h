@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,12 +28,9 @@ public:
     void RemoveListener(int token);
 
 private:
-    struct Entry {
-        int token;
-        Listener listener;
-    };
-    std::vector<Entry> listeners_;
-    int nextToken_ = 1;
+    // The engine's one listener list: in order, each raise over a copy, so a listener may
+    // remove itself while being called.
+    Event<LogLevel, const std::string&> listeners_;
 };
 
 } // namespace engine
