@@ -87,7 +87,7 @@ void AddNote(std::vector<float>& loop, const Wavetable& wave, double start, doub
 // needs. Blocks keep the gain small beside the loop.
 void LimitRound(std::vector<float>& loop, double ceiling, double lookAhead, double release) {
     constexpr int kBlock = 32;
-    const int blocks = (kLoop + kBlock - 1) / kBlock;
+    constexpr int blocks = (kLoop + kBlock - 1) / kBlock;
     float loudest = 0;
     for (float s : loop)
         loudest = std::max(loudest, std::abs(s));
@@ -97,7 +97,7 @@ void LimitRound(std::vector<float>& loop, double ceiling, double lookAhead, doub
         if (const double a = std::abs(loop[i]); a > limit)
             need[i / kBlock] = std::min(need[i / kBlock], static_cast<float>(limit / a));
     const int span = std::max(2, static_cast<int>(lookAhead * kRate / kBlock));
-    const auto at = [blocks](int k) { return ((k % blocks) + blocks) % blocks; };
+    const auto at = [](int k) { return ((k % blocks) + blocks) % blocks; };
     // The least over +-(span + 1) blocks, then a slow return to 1 after it (twice round).
     std::vector<float> held(blocks);
     for (int k = 0; k < blocks; ++k) {
