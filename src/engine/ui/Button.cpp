@@ -9,11 +9,9 @@ void Button::AddAuthoredListener(std::function<void()> listener) {
     authored_.Subscribe(std::move(listener));
 }
 
-int Button::AddListener(std::function<void()> listener) {
-    return added_.Subscribe(std::move(listener));
+Subscription Button::AddListener(std::function<void()> listener) {
+    return added_.Connect(std::move(listener));
 }
-
-void Button::RemoveListener(int token) { added_.Unsubscribe(token); }
 
 void Button::RemoveAllListeners() { added_.Clear(); }
 

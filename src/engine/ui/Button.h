@@ -12,8 +12,8 @@ namespace engine {
 class Image;
 
 // A pressable control. A click runs its listeners: first those scene/ authored, then those
-// code added, each in the order added. Code may remove its own listeners, all at once too,
-// without touching the authored ones. It tints its target image to show when it is held
+// code added, each in the order added. Code keeps its listeners by subscription and may also
+// remove them all at once, without touching the authored ones. It tints its target image to show when it is held
 // down and when it cannot be pressed (not interactable, or the component disabled).
 class Button : public Component, public UiEventHandler {
 public:
@@ -25,10 +25,11 @@ public:
 
     // For scene/ only: these survive RemoveAllListeners.
     void AddAuthoredListener(std::function<void()> listener);
-    // Returns a token for RemoveListener.
-    int AddListener(std::function<void()> listener);
-    void RemoveListener(int token);
-    // Removes every listener code added; the authored ones stay.
+    // The listener runs for as long as the returned subscription lives, so it is dropped with
+    // the component that keeps it.
+    [[nodiscard]] Subscription AddListener(std::function<void()> listener);
+    // Removes every listener code added, as a dialog shared by several askers does before
+    // asking again; the authored ones stay.
     void RemoveAllListeners();
     size_t ListenerCount() const;
 

@@ -27,9 +27,9 @@ void NewMineralButton::OnStart() { discoverPanel = Object().Parent(); }
 void NewMineralButton::OnActivate() {
     colliderButton->SetActive(true);
     auto* button = Object().GetComponent<engine::Button>();
-    button->RemoveAllListeners();
-    button->AddListener([this] { Control(); });
-    button->AddListener([this] { sFXManager->ButtonSound(); });
+    // Each activation subscribes afresh; the assignment ends the last one's listeners.
+    controlSubscription_ = button->AddListener([this] { Control(); });
+    soundSubscription_ = button->AddListener([this] { sFXManager->ButtonSound(); });
 }
 
 void NewMineralButton::Control() {

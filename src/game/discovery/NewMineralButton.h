@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/catalogue/Item.h"
 
 namespace engine {
@@ -35,6 +36,10 @@ protected:
     void OnStart() override;
 
     void OnActivate() override;
+
+private:
+    engine::Subscription controlSubscription_;
+    engine::Subscription soundSubscription_;
 };
 
 } // namespace game

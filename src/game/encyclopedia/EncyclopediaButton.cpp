@@ -21,8 +21,8 @@ void EncyclopediaButton::RequireLinks(engine::RequiredLinks& links) const {
 
 void EncyclopediaButton::OnStart() {
     auto* button = Object().GetComponent<engine::Button>();
-    button->AddListener([this] { OpenDescriptionPanel(); });
-    button->AddListener([this] { sFXManager->ButtonSound(); });
+    openSubscription_ = button->AddListener([this] { OpenDescriptionPanel(); });
+    soundSubscription_ = button->AddListener([this] { sFXManager->ButtonSound(); });
     ApplyDiscoveredState();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/catalogue/Item.h"
 
 namespace game {
@@ -27,6 +28,9 @@ protected:
 
 private:
     void ApplyDiscoveredState();
+
+    engine::Subscription openSubscription_;
+    engine::Subscription soundSubscription_;
 };
 
 } // namespace game

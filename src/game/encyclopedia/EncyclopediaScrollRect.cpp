@@ -64,7 +64,9 @@ void EncyclopediaScrollRect::ItemiGuncelle(EncyclopediaItem& cell, int index) {
     if (cell.itemYeniOlusturuldu) {
         cell.itemYeniOlusturuldu = false;
         // Reads cell.item at the press, so a reused cell opens what it shows then.
-        if (cell.buton) cell.buton->AddListener([this, &cell] { ItemeTiklandi(cell); });
+        if (cell.buton)
+            cellSubscriptions_.push_back(
+                cell.buton->AddListener([this, &cell] { ItemeTiklandi(cell); }));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 #include "game/catalogue/Item.h"
 
@@ -46,6 +47,9 @@ public:
 protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
     void OnStart() override;
+
+private:
+    std::vector<engine::Subscription> cellSubscriptions_; // one per cell the list made
 };
 
 } // namespace game

@@ -16,10 +16,10 @@ void AdsManager::RequireLinks(engine::RequiredLinks& links) const {
 
 void AdsManager::OnStart() {
     advertising->Initialize(gameId, false);
-    advertising->AddListener(this);
+    advertisingSubscription_ = advertising->AddListener(this);
 }
 
-void AdsManager::OnDestroy() { advertising->RemoveListener(this); }
+void AdsManager::OnDestroy() { advertisingSubscription_.Reset(); }
 
 bool AdsManager::IsRewardedAdReady() const { return advertising->IsReady(RewardedPlacement()); }
 

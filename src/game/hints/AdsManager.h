@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "services/advertising/AdvertisingListener.h"
 
 #include <functional>
@@ -53,6 +54,7 @@ private:
 
     // A rewarded advert was asked for and has not ended yet.
     bool rewardedPending_ = false;
+    engine::Subscription advertisingSubscription_;
 };
 
 } // namespace game

@@ -192,7 +192,7 @@ void SettingsControl::ResetNotification() {
     dialog.yesButton->Object().SetActive(true);
     dialog.noButton->Object().SetActive(true);
     dialog.Show();
-    dialog.yesButton->AddListener([this] { ResetProgress(); });
+    yesSubscription_ = dialog.yesButton->AddListener([this] { ResetProgress(); });
     dialog.SetBoxCollider(*dialog.topPanel);
     dialog.SetBoxCollider(*dialog.downPanel);
 }

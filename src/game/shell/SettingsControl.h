@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 
 #include <string_view>
@@ -90,6 +91,8 @@ protected:
 private:
     void StartFadeIn();
     static void SetIcon(engine::SceneObject* button, const engine::SpriteRef& sprite);
+
+    engine::Subscription yesSubscription_; // the shared dialog's Yes, while it asks for us
 };
 
 } // namespace game

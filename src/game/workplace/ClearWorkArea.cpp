@@ -47,7 +47,7 @@ void ClearWorkArea::Press() {
     dialog.yesButton->Object().SetActive(true);
     dialog.noButton->Object().SetActive(true);
     dialog.Show();
-    dialog.yesButton->AddListener([this] {
+    yesSubscription_ = dialog.yesButton->AddListener([this] {
         Clear();
         notification->Object().SetActive(false);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 class Button;
@@ -35,6 +36,7 @@ public:
 private:
     // The question's place in the dialog, as the reset's.
     static constexpr float kDescriptionY = -27;
+    engine::Subscription yesSubscription_; // the shared dialog's Yes, while it asks for us
 
 protected:
     void RequireLinks(engine::RequiredLinks& links) const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <string>
 
 namespace services {
@@ -15,8 +17,8 @@ public:
     // Starts loading the placements for the game registered as `gameId`; test mode serves
     // test adverts only. Later calls are ignored.
     virtual void Initialize(const std::string& gameId, bool testMode) = 0;
-    virtual void AddListener(AdvertisingListener* listener) = 0;
-    virtual void RemoveListener(AdvertisingListener* listener) = 0;
+    // The listener hears the outcomes for as long as the returned subscription lives.
+    [[nodiscard]] virtual engine::Subscription AddListener(AdvertisingListener* listener) = 0;
     virtual bool IsReady(const std::string& placementId) const = 0;
     // Shows the placement; the outcome arrives through the listeners.
     virtual void Show(const std::string& placementId) = 0;

@@ -36,13 +36,14 @@ void OfflineAdvertisingService::Initialize(const std::string& gameId, bool testM
     if (loadingLeft_ <= 0) FinishLoading();
 }
 
-void OfflineAdvertisingService::AddListener(AdvertisingListener* listener) {
-    if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
-        listeners_.push_back(listener);
-}
-
-void OfflineAdvertisingService::RemoveListener(AdvertisingListener* listener) {
-    std::erase(listeners_, listener);
+engine::Subscription OfflineAdvertisingService::AddListener(AdvertisingListener* listener) {
+    auto& listeners = *listeners_;
+    if (!listener || std::find(listeners.begin(), listeners.end(), listener) != listeners.end())
+        return {};
+    listeners.push_back(listener);
+    return engine::Subscription([list = std::weak_ptr(listeners_), listener] {
+        if (const auto alive = list.lock()) std::erase(*alive, listener);
+    });
 }
 
 const OfflineAdvertisingService::Placement*
@@ -179,9 +180,9 @@ void OfflineAdvertisingService::Flush() {
     auto calls = std::move(pending_);
     pending_.clear();
     for (auto& call : calls) {
-        const auto listeners = listeners_;
+        const auto listeners = *listeners_;
         for (AdvertisingListener* listener : listeners)
-            if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+            if (std::find(listeners_->begin(), listeners_->end(), listener) != listeners_->end())
                 call(*listener);
     }
 }

@@ -6,6 +6,7 @@
 #include "services/advertising/AdvertisingService.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +46,7 @@ public:
     AdvertCard* card = nullptr;
 
     void Initialize(const std::string& gameId, bool testMode) override;
-    void AddListener(AdvertisingListener* listener) override;
-    void RemoveListener(AdvertisingListener* listener) override;
+    [[nodiscard]] engine::Subscription AddListener(AdvertisingListener* listener) override;
     bool IsReady(const std::string& placementId) const override;
     void Show(const std::string& placementId) override;
 
@@ -90,7 +90,9 @@ private:
     std::string gameId_;
     std::optional<Placement> showing_;
     float secondsLeft_ = 0;
-    std::vector<AdvertisingListener*> listeners_;
+    // Shared with the subscriptions, which may outlive the service.
+    std::shared_ptr<std::vector<AdvertisingListener*>> listeners_ =
+        std::make_shared<std::vector<AdvertisingListener*>>();
     std::vector<std::function<void(AdvertisingListener&)>> pending_;
 };
 

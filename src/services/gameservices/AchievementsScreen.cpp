@@ -16,14 +16,14 @@ AchievementsScreen::~AchievementsScreen() {
 
 void AchievementsScreen::OnCreate() {
     if (signOutButton)
-        signOutButton->AddListener([this] {
+        signOutSubscription_ = signOutButton->AddListener([this] {
             if (client) client->SignOut();
         });
     if (signInButton)
-        signInButton->AddListener([this] {
+        signInSubscription_ = signInButton->AddListener([this] {
             if (client) client->SignInFromOffer();
         });
-    if (closeButton) closeButton->AddListener([this] { Hide(); });
+    if (closeButton) closeSubscription_ = closeButton->AddListener([this] { Hide(); });
 }
 
 void AchievementsScreen::ShowList(const std::vector<OfflineGameServices::Entry>& entries) {

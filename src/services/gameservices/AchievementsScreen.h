@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "services/gameservices/OfflineGameServices.h"
@@ -56,6 +57,11 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    engine::Subscription signOutSubscription_;
+    engine::Subscription signInSubscription_;
+    engine::Subscription closeSubscription_;
 };
 
 } // namespace services

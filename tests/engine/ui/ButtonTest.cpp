@@ -19,37 +19,41 @@ protected:
     std::vector<std::string> calls;
 };
 
-TEST_F(ButtonTest, RemovingAllListenersKeepsTheAuthoredOnes) {
+TEST_F(ButtonTest, AListenerRunsWhileItsSubscriptionLivesAndTheAuthoredOnesAlways) {
     button->AddAuthoredListener([&] { calls.push_back("authored"); });
-    button->AddListener([&] { calls.push_back("code 1"); });
-    const int second = button->AddListener([&] { calls.push_back("code 2"); });
-    button->AddListener([&] { calls.push_back("code 3"); });
-    button->RemoveListener(second);
+    const engine::Subscription first = button->AddListener([&] { calls.push_back("code 1"); });
+    {
+        const engine::Subscription dropped =
+            button->AddListener([&] { calls.push_back("code 2"); });
+    }
+    const engine::Subscription third = button->AddListener([&] { calls.push_back("code 3"); });
     Tap({0, 0});
     EXPECT_EQ(calls, (std::vector<std::string>{"authored", "code 1", "code 3"}));
 
     calls.clear();
     button->RemoveAllListeners();
-    button->AddListener([&] { calls.push_back("replacement"); });
+    const engine::Subscription replacement =
+        button->AddListener([&] { calls.push_back("replacement"); });
     Tap({0, 0});
     EXPECT_EQ(calls, (std::vector<std::string>{"authored", "replacement"}));
     EXPECT_EQ(button->ListenerCount(), 2u);
 }
 
 TEST_F(ButtonTest, AListenerMayReplaceTheListenersWhileTheyRun) {
-    button->AddListener([&] {
+    engine::Subscription next;
+    const engine::Subscription first = button->AddListener([&] {
         calls.push_back("first");
         button->RemoveAllListeners();
-        button->AddListener([&] { calls.push_back("next time"); });
+        next = button->AddListener([&] { calls.push_back("next time"); });
     });
-    button->AddListener([&] { calls.push_back("second"); });
+    const engine::Subscription second = button->AddListener([&] { calls.push_back("second"); });
     button->Click();
     button->Click();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "next time"}));
 }
 
 TEST_F(ButtonTest, OnlyAnInteractableEnabledButtonClicksAndItsImageShowsWhich) {
-    button->AddListener([&] { calls.push_back("click"); });
+    const engine::Subscription clicking = button->AddListener([&] { calls.push_back("click"); });
     const engine::Color normal = image->DrawColor();
 
     button->interactable = false;

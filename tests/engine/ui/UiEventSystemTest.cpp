@@ -181,7 +181,7 @@ TEST_F(UiEventSystemTest, ButtonsPressedBecomeSelectedAndDestroyedTargetsAreForg
     engine::Image& image = Picture("ok", nullptr, {100, 100});
     auto& button = image.Object().AddComponent<engine::Button>();
     int clicks = 0;
-    button.AddListener([&] { ++clicks; });
+    const engine::Subscription clicking = button.AddListener([&] { ++clicks; });
     scene->Load();
     Down({0, 0});
     EXPECT_EQ(scene->ui.Selected(), &image.Object());

@@ -34,7 +34,7 @@ protected:
         engine::SceneObject& cardObject = scene->CreateObject("Card", &host);
         service->card = &cardObject.AddComponent<services::AdvertCard>();
         cardObject.SetActive(false);
-        service->AddListener(&recorder);
+        subscription = service->AddListener(&recorder);
         scene->Load();
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
@@ -46,6 +46,7 @@ protected:
 
     services::OfflineAdvertisingService* service = nullptr;
     Recorder recorder;
+    engine::Subscription subscription;
 };
 
 TEST_F(OfflineAdvertisingServiceTest, PlacementsBecomeReadyAfterTheLoadingTime) {
@@ -61,6 +62,22 @@ TEST_F(OfflineAdvertisingServiceTest, PlacementsBecomeReadyAfterTheLoadingTime) 
     Frames(1);
     EXPECT_EQ(recorder.calls,
               (std::vector<std::string>{"ready Rewarded_Android", "ready Interstitial_Android"}));
+}
+
+TEST_F(OfflineAdvertisingServiceTest, AListenerHearsForAsLongAsItsSubscriptionLives) {
+    Recorder dropped, kept;
+    {
+        const engine::Subscription ended = service->AddListener(&dropped);
+    }
+    engine::Subscription keeping = service->AddListener(&kept);
+    InitializeAndLoad();
+    EXPECT_TRUE(dropped.calls.empty()) << "a dropped subscription's listener is never called";
+    EXPECT_EQ(kept.calls,
+              (std::vector<std::string>{"ready Rewarded_Android", "ready Interstitial_Android"}));
+
+    scene->Destroy(&service->Object());
+    Frames(1);
+    keeping.Reset(); // ending it after the service has gone does nothing
 }
 
 TEST_F(OfflineAdvertisingServiceTest, AGameIdThatIsNoNumberReportsAnErrorAndNeverLoads) {
