@@ -1,5 +1,6 @@
 #include "engine/ui/RecyclingList.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ListCell.h"
@@ -12,18 +13,25 @@
 
 namespace engine {
 
-void RecyclingList::OnCreate() { Resolve(); }
-
-bool RecyclingList::Resolve() {
-    if (!scrollView) scrollView = Object().GetComponent<ScrollView>();
-    if (!grid && scrollView && scrollView->content)
-        grid = scrollView->content->GetComponent<GridLayoutGroup>();
-    return scrollView && scrollView->content && grid;
+void RecyclingList::RequireLinks(RequiredLinks& links) const {
+    const ScrollView* view = FoundScrollView();
+    links.Need("scrollView", view)
+        .Need("grid", FoundGrid(view))
+        .Need("cellTemplate", GetScene().HasTemplate(cellTemplate));
 }
 
-void RecyclingList::Ready() {
-    [[maybe_unused]] const bool ready = Resolve();
-    assert(ready && "a recycling list needs a scroll view whose content carries a grid");
+ScrollView* RecyclingList::FoundScrollView() const {
+    return scrollView ? scrollView : Object().GetComponent<ScrollView>();
+}
+
+GridLayoutGroup* RecyclingList::FoundGrid(const ScrollView* view) const {
+    if (grid) return grid;
+    return view && view->content ? view->content->GetComponent<GridLayoutGroup>() : nullptr;
+}
+
+void RecyclingList::OnCreate() {
+    scrollView = FoundScrollView();
+    grid = FoundGrid(scrollView);
 }
 
 bool RecyclingList::Vertical() const { return scrollView->vertical; }
@@ -153,7 +161,6 @@ void RecyclingList::SetRowCount(int rows) {
 
 void RecyclingList::RefillFrom(int row, bool fillView) {
     assert(!filling_ && "a fill callback may not refill its own list");
-    Ready();
     scrollView->StopMovement();
     rowsPerLine_ = RowsPerLine();
     stale_ = false;
@@ -166,7 +173,6 @@ void RecyclingList::RefillFrom(int row, bool fillView) {
 
 void RecyclingList::RefillAtDistance(float distance) {
     assert(!filling_ && "a fill callback may not refill its own list");
-    Ready();
     scrollView->StopMovement();
     rowsPerLine_ = RowsPerLine();
     stale_ = false;
@@ -233,7 +239,6 @@ void RecyclingList::RefreshVisible() {
 
 void RecyclingList::Clear() {
     assert(!filling_ && "a fill callback may not clear its own list");
-    Ready();
     DropDeadCells();
     for (const auto& ref : cells_)
         Retire(*ref.Get());
@@ -258,7 +263,6 @@ std::vector<ListCell*> RecyclingList::Cells() const {
 
 void RecyclingList::OnLayout() {
     if (rowCount_ == 0 && cells_.empty()) return;
-    Ready();
     const int perLine = RowsPerLine();
     const bool changed = stale_ || perLine != rowsPerLine_;
     rowsPerLine_ = perLine;

@@ -61,6 +61,7 @@ public:
     std::vector<ListCell*> Cells() const;
 
 protected:
+    void RequireLinks(RequiredLinks& links) const override;
     void OnCreate() override;
     void OnLayout() override;
 
@@ -71,8 +72,9 @@ private:
         friend bool operator==(const Window&, const Window&) = default;
     };
 
-    bool Resolve(); // finds the scroll view and the grid left unset
-    void Ready();   // ... and insists on them
+    // The scroll view and the grid, those left unset found where the fields say.
+    ScrollView* FoundScrollView() const;
+    GridLayoutGroup* FoundGrid(const ScrollView* view) const;
     bool Vertical() const;
     int RowsPerLine() const;
     void SizeContent();

@@ -1,9 +1,9 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/rect_utility.h"
 
-#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -39,15 +39,17 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 } // namespace
 
+void ScrollView::RequireLinks(RequiredLinks& links) const {
+    links.Need("content", content && content->Parent()); // inside its viewport
+}
+
 SceneObject& ScrollView::Viewport() const { return viewport ? *viewport : Object(); }
 
 Rect ScrollView::ViewBounds() const {
-    assert(content && content->Parent() && "a scroll view needs a content inside its viewport");
     return WorldToLocalRect(*content->Parent(), Viewport().WorldRect());
 }
 
 Rect ScrollView::ContentBounds() const {
-    assert(content && content->Parent() && "a scroll view needs a content inside its viewport");
     Rect bounds = WorldToLocalRect(*content->Parent(), content->WorldRect());
     const Rect view = ViewBounds();
     const Vector2 pivot = content->HasRect() ? content->RectOrNull()->pivot : Vector2{0.5f, 0.5f};

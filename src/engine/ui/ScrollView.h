@@ -57,6 +57,7 @@ public:
     void OnWheel(float notches) override;
 
 protected:
+    void RequireLinks(RequiredLinks& links) const override;
     void OnFrame() override;
     void OnDeactivate() override;
 

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ListCell.h"
@@ -102,6 +103,25 @@ protected:
     std::vector<engine::SpriteRef> pictures;
     int made = 0;
 };
+
+TEST_F(RecyclingListTest, AListOrAScrollViewMissingWhatItWorksWithIsReported) {
+    const auto missing = [this] {
+        std::vector<std::string> fields;
+        for (const engine::MissingLink& link : scene->MissingLinks())
+            fields.push_back(link.component + "." + link.field);
+        return fields;
+    };
+    EXPECT_TRUE(missing().empty());
+
+    list->cellTemplate = "no such cell";
+    EXPECT_EQ(missing(), std::vector<std::string>{"RecyclingList.cellTemplate"});
+    list->cellTemplate = "cell";
+    list->grid = nullptr; // found again on the content, which has none
+    view->content = &Box("bare content", &list->Object(), {0, 0});
+    EXPECT_EQ(missing(), std::vector<std::string>{"RecyclingList.grid"});
+    view->content = nullptr;
+    EXPECT_EQ(missing(), (std::vector<std::string>{"ScrollView.content", "RecyclingList.grid"}));
+}
 
 TEST_F(RecyclingListTest, OnlyTheRowsInViewHaveCellsAndScrollingReusesThem) {
     Show(1000);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ListCell.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "game/shell/behaviours/AnimationAutoDestroy.h"
@@ -248,7 +249,14 @@ TEST_F(BehavioursTest, GridFollowsTheWidthOfItsList) {
     cells.cellSize = {100, 40};
     cells.spacing = {20, 5};
     scroll.content = &content;
+    scene->RegisterTemplate("cell", [](engine::Scene& s, engine::SceneObject* parent)
+                                        -> engine::SceneObject& {
+        engine::SceneObject& cell = s.CreateObject("cell", parent);
+        cell.AddComponent<engine::ListCell>();
+        return cell;
+    });
     auto& list = view.AddComponent<engine::RecyclingList>();
+    list.cellTemplate = "cell";
     auto& follower = content.AddComponent<game::GridDinamikEbat>();
     scene->Load();
     Frames(1);
