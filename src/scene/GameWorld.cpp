@@ -14,7 +14,7 @@ namespace scene {
 
 namespace {
 engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name,
-                                const std::string& layer, int order) {
+                                engine::LayerName layer, int order) {
     engine::SceneObject& object = scene.CreateObject(name);
     object.EnsureRect();
     auto& canvas = object.AddComponent<engine::Canvas>();

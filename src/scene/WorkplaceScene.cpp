@@ -313,7 +313,7 @@ void WorkplaceScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
             {"name", child->Name()},
             {"x", centre.x},
             {"y", centre.y},
-            {"layer", renderer ? renderer->sortingLayer : ""},
+            {"layer", renderer ? renderer->sortingLayer.text : ""},
             {"order", renderer ? renderer->sortingOrder : 0},
             {"visible", child->ActiveInHierarchy() && renderer && renderer->Enabled()},
             {"highlighted", ringRenderer && ringRenderer->Enabled()},

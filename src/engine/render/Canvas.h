@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/LayerName.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ class Canvas : public Component {
 public:
     Canvas() { CountAs(Role::Canvas); }
 
-    std::string sortingLayer; // a name of the scene's SortingLayers; empty: the default layer
+    LayerName sortingLayer; // one of the scene's SortingLayers; unnamed: the default layer
     int sortingOrder = 0;
 
 protected:

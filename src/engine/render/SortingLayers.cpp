@@ -1,17 +1,17 @@
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace engine {
 
-SortingLayers::SortingLayers(std::vector<std::string> backToFront, std::string_view defaultLayer)
-    : backToFront_(std::move(backToFront)) {
+SortingLayers::SortingLayers(const std::vector<LayerName>& backToFront, LayerName defaultLayer) {
+    for (const LayerName layer : backToFront)
+        backToFront_.emplace_back(layer.text);
     default_ = IndexOf(defaultLayer); // an unknown name reads as the back-most while default_ is 0
 }
 
-int SortingLayers::IndexOf(std::string_view name) const {
-    const auto found = std::find(backToFront_.begin(), backToFront_.end(), name);
+int SortingLayers::IndexOf(LayerName layer) const {
+    const auto found = std::find(backToFront_.begin(), backToFront_.end(), layer.text);
     return found == backToFront_.end() ? default_ : static_cast<int>(found - backToFront_.begin());
 }
 

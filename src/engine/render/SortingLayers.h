@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/render/LayerName.h"
+
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,10 +14,10 @@ public:
     // No names given: everything draws on one layer.
     SortingLayers() = default;
     // `defaultLayer` is one of `backToFront`; if it is not, the back-most layer is the default.
-    SortingLayers(std::vector<std::string> backToFront, std::string_view defaultLayer);
+    SortingLayers(const std::vector<LayerName>& backToFront, LayerName defaultLayer);
 
     // The layer's place in the drawing order.
-    int IndexOf(std::string_view name) const;
+    int IndexOf(LayerName layer) const;
     int DefaultIndex() const { return default_; }
 
 private:

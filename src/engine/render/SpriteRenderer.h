@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/LayerName.h"
 #include "engine/render/Sprite.h"
 
 #include <string>
@@ -15,7 +16,7 @@ public:
 
     SpriteRef sprite;
     Color color;
-    std::string sortingLayer; // a name of the scene's SortingLayers; empty: the default layer
+    LayerName sortingLayer; // one of the scene's SortingLayers; unnamed: the default layer
     int sortingOrder = 0;
     // Drawn size in the object's local units; zero takes the object's rectangle, or else the
     // sprite's natural size.

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/render/LayerName.h"
 #include "engine/ui/UiEventHandler.h"
 #include "game/catalogue/Item.h"
 
@@ -136,7 +137,7 @@ private:
     struct Lifted {
         engine::Vector3 position;
         engine::Vector3 scale;
-        std::string layer;
+        engine::LayerName layer;
         int order = 0;
     };
     Lifted lifted_;

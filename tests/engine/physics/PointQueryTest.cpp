@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr engine::LayerName kBackground{"Background"}, kWorkItem{"WorkItem"}, kDefault{"Default"};
+
 using engine::BoxCollider2D;
 using engine::SceneObject;
 
@@ -29,17 +31,17 @@ protected:
 };
 
 TEST_F(PointQueryTest, TopMostByLayerThenOrderThenLaterInHierarchy) {
-    scene->sortingLayers = engine::SortingLayers({"Background", "WorkItem", "Default"}, "Default");
+    scene->sortingLayers = engine::SortingLayers({kBackground, kWorkItem, kDefault}, kDefault);
     SceneObject& canvas = scene->CreateObject("canvas");
-    canvas.AddComponent<engine::Canvas>().sortingLayer = "Background";
+    canvas.AddComponent<engine::Canvas>().sortingLayer = kBackground;
     Box("floor", &canvas); // on the canvas: Background
     Box("panel", &canvas); // later in hierarchy: wins among equals
     SceneObject& item = Box("item", &canvas, {30, 0});
     auto& sprite = item.AddComponent<engine::SpriteRenderer>();
-    sprite.sortingLayer = "WorkItem";
+    sprite.sortingLayer = kWorkItem;
     SceneObject& lifted = Box("lifted", nullptr, {-30, 0});
     auto& liftedSprite = lifted.AddComponent<engine::SpriteRenderer>();
-    liftedSprite.sortingLayer = "WorkItem";
+    liftedSprite.sortingLayer = kWorkItem;
     liftedSprite.sortingOrder = 5;
     scene->Load();
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 using engine::Vector2;
@@ -101,14 +103,19 @@ TEST_F(DrawListBuilderTest, WhatLiesOutsideTheScreenOrItsMaskIsLeftOut) {
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"inside", "just reaching in"}));
 }
 
+// A layer is named from a constant, never taken from loose text, so a misspelt one cannot compile.
+static_assert(!std::is_convertible_v<const char*, engine::LayerName>);
+static_assert(!std::is_convertible_v<std::string, engine::LayerName>);
+
 TEST_F(DrawListBuilderTest, CanvasesDrawInTheOrderOfTheLayersTheSceneIsGiven) {
-    scene->sortingLayers = engine::SortingLayers({"Back", "Middle", "Front"}, "Middle");
+    const engine::LayerName back{"Back"}, middle{"Middle"}, front{"Front"};
+    scene->sortingLayers = engine::SortingLayers({back, middle, front}, middle);
     Named("middle", {100, 100}); // the fixture's canvas names no layer: the default
-    for (const std::string layer : {"Front", "Back", "Elsewhere"}) {
-        engine::SceneObject& canvasOnLayer = scene->CreateObject(layer);
+    for (const engine::LayerName layer : {front, back, engine::LayerName{"Elsewhere"}}) {
+        engine::SceneObject& canvasOnLayer = scene->CreateObject(layer.text);
         canvasOnLayer.EnsureRect();
         canvasOnLayer.AddComponent<engine::Canvas>().sortingLayer = layer;
-        Named(layer, {100, 100}, {}, &canvasOnLayer);
+        Named(layer.text, {100, 100}, {}, &canvasOnLayer);
     }
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"Back", "middle", "Elsewhere", "Front"}))
         << "an unknown layer draws on the default one, in hierarchy order";

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr engine::LayerName kOverlay{"Overlay"};
+
 using engine::SceneObject;
 using engine::UiPointerEvent;
 using engine::Vector2;
@@ -57,11 +59,11 @@ TEST_F(UiEventSystemTest, PressesGoToTheTopMostGraphicAndBubbleToTheNearestHandl
     SceneObject& icon = Box("icon", &front, {40, 40});
     icon.AddComponent<engine::Image>().raycastTarget = false;
     // An overlay canvas draws above the main one even though it comes first in the hierarchy.
-    scene->sortingLayers = engine::SortingLayers({"Main", "Overlay"}, "Main");
+    scene->sortingLayers = engine::SortingLayers({engine::LayerName{"Main"}, kOverlay}, engine::LayerName{"Main"});
     SceneObject& overlay = scene->CreateObject("overlay");
     overlay.EnsureRect();
     overlay.SetSiblingIndex(0);
-    overlay.AddComponent<engine::Canvas>().sortingLayer = "Overlay";
+    overlay.AddComponent<engine::Canvas>().sortingLayer = kOverlay;
     SceneObject& popup = Box("popup", &overlay, {50, 50}, {-150, 0});
     popup.AddComponent<engine::Image>();
     popup.AddComponent<Recorder>(log);
