@@ -182,7 +182,7 @@ void EncyclopediaScene::Build(GameWorld& world) {
     constexpr float kFamiliesTop = kShelfTop + kShelfHeight + 10;
     constexpr int kChipColumns = 4;
     constexpr float kChipGap = 6;
-    constexpr float kChipHeight = 50;
+    constexpr float kChipHeight = 54; // two lines of large text
     constexpr float kFamiliesWidth = engine::Camera::kReferenceSize.x - 2 * kMargin;
     constexpr float kChipWidth = (kFamiliesWidth - (kChipColumns - 1) * kChipGap) / kChipColumns;
     const std::vector<std::string> families =

@@ -185,7 +185,7 @@ void HintsScene::BuildHintsPanel(GameWorld& world) {
         &MakeLabel(scene, "AmountText", allowance, kTop, {0, -58}, {kAllowanceTextWidth, 80}, "5/5",
                    kAmountSize, style::kHighlight, true);
     adsTimeControl->timeText =
-        &MakeLabel(scene, "TimeText", allowance, kTop, {0, -156}, {kAllowanceTextWidth, 36},
+        &MakeLabel(scene, "TimeText", allowance, kTop, {0, -156}, {kAllowanceTextWidth, 40},
                    "TIME: 03:00:00", style::kHeadingSize, style::kText);
     MakeLabel(scene, "TimeCaption", allowance, kTop, {0, -200}, {kAllowanceTextWidth, 30},
               "until the next video", style::kSmallSize, style::kMutedText);

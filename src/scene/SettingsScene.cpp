@@ -114,6 +114,8 @@ void SettingsScene::Build(GameWorld& world) {
     displaySettings->recipeBadgesOffImage = Icon(world, "badges-off", "settings");
     displaySettings->reduceMotionOnImage = Icon(world, "motion-reduced", "settings");
     displaySettings->reduceMotionOffImage = Icon(world, "motion-full", "settings");
+    displaySettings->largeTextOnImage = Icon(world, "text-large", "settings");
+    displaySettings->largeTextOffImage = Icon(world, "text-normal", "settings");
 
     BuildTutorial(world); // first: the panel's "How to play" shows it
     BuildPanel(world);
@@ -150,6 +152,9 @@ void SettingsScene::BuildPanel(GameWorld& world) {
         {"ReduceMotion", "Reduce motion", &display.reduceMotionButton,
          [&display] { display.ReduceMotionButton(); },
          [&display] { return display.reduceMotionOn; }},
+        {"LargeText", "Large text", &display.largeTextButton,
+         [&display] { display.LargeTextButton(); },
+         [&display] { return display.largeTextOn; }},
     };
     float top = kSwitchesTop;
     for (const Switch& s : switches) {
@@ -448,7 +453,10 @@ void SettingsScene::Dump(const GameWorld& world, nlohmann::json& dump) const {
                        {"recipeBadgesIcon", iconOf(displaySettings->recipeBadgesButton)},
                        {"reduceMotion", displaySettings->reduceMotionOn},
                        {"reduceMotionIcon", iconOf(displaySettings->reduceMotionButton)},
-                       {"motionLimit", world.GetScene().tweens.motionLimit}};
+                       {"motionLimit", world.GetScene().tweens.motionLimit},
+                       {"largeText", displaySettings->largeTextOn},
+                       {"largeTextIcon", iconOf(displaySettings->largeTextButton)},
+                       {"minTextSize", world.GetScene().minTextSize}};
     dump["tutorial"] = {{"shown", tutorialPanel->ActiveInHierarchy()},
                         {"page", tutorialControl->Page()},
                         {"finished", world.GetSaveControl().isTutorialEnd},

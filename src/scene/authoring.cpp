@@ -141,8 +141,8 @@ engine::Image& BarButtonFace(const GameWorld& world, engine::SceneObject& button
     engine::Image& iconImage = Picture(iconObject);
     iconImage.sprite = Icon(world, icon, part);
     iconImage.raycastTarget = false;
-    // Hangs below the icon's centre.
-    Label(Placed(scene, "Label", iconObject, {0.5f, 0}, {0, -20}, {150, 26}), caption,
+    // Hangs below the icon's centre, nearly the bar place wide so that large text still fits.
+    Label(Placed(scene, "Label", iconObject, {0.5f, 0}, {0, -20}, {178, 28}), caption,
           style::kCaptionSize, style::kText, engine::HorizontalAlignment::Center)
         .bold = true;
     return face;

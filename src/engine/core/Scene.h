@@ -130,6 +130,8 @@ public:
     Time time;
     Scheduler scheduler;
     TweenManager tweens;
+    // The smallest size any label draws at (large text raises it); 0 for none.
+    float minTextSize = 0;
     Input input;
     TouchArbiter touches; // who owns the first touch's gesture: overlays, the UI, the work area
     UiEventSystem ui;     // routes the first touch and the wheel to the UI in the input step

@@ -4,14 +4,17 @@
 #include "engine/text/TextMeasurer.h"
 #include "engine/ui/FadeGroup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace engine {
 
+float TextLabel::ShownFontSize() const { return std::max(fontSize, GetScene().minTextSize); }
+
 bool TextLabel::ShapeChanged() const {
     const Shape& p = parsedShape_;
-    return !hasParsed_ || p.text != text || p.fontSize != fontSize || p.bold != bold ||
+    return !hasParsed_ || p.text != text || p.fontSize != ShownFontSize() || p.bold != bold ||
            p.italic != italic || p.richText != richText || p.wordWrap != wordWrap ||
            p.horizontal != horizontalAlignment || p.vertical != verticalAlignment ||
            !(p.color == color);
@@ -20,13 +23,13 @@ bool TextLabel::ShapeChanged() const {
 const RichText& TextLabel::Parsed() const {
     if (ShapeChanged()) {
         TextStyle base;
-        base.size = fontSize;
+        base.size = ShownFontSize();
         base.bold = bold;
         base.italic = italic;
         base.color = color;
         parsed_ = RichText::Parse(text, base, richText);
         parsedShape_ = {text,
-                        fontSize,
+                        base.size,
                         bold,
                         italic,
                         richText,

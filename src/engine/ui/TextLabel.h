@@ -25,6 +25,9 @@ public:
     // caret in view with it).
     float scrollX = 0;
 
+    // The size drawn: `fontSize`, raised to the scene's smallest text size.
+    float ShownFontSize() const;
+
     // The text laid out in the object's own space, for the current rectangle.
     const TextLayout& Layout() const;
     const RichText& Parsed() const;

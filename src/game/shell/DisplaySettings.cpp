@@ -19,6 +19,7 @@ void SetIcon(engine::SceneObject* button, const engine::SpriteRef& sprite) {
 void DisplaySettings::RequireLinks(engine::RequiredLinks& links) const {
     links.Need("recipeBadgesButton", recipeBadgesButton)
         .Need("reduceMotionButton", reduceMotionButton)
+        .Need("largeTextButton", largeTextButton)
         .Need("elementScrollRect", elementScrollRect);
 }
 
@@ -26,7 +27,21 @@ void DisplaySettings::OnCreate() {
     const engine::PreferenceStore& prefs = GetScene().Prefs();
     recipeBadgesOn = prefs.GetInt(kRecipeBadgesKey, 1) == 1;
     reduceMotionOn = prefs.GetInt(kReduceMotionKey, 0) == 1;
+    largeTextOn = prefs.GetInt(kLargeTextKey, 0) == 1;
     ApplyMotion();
+    ApplyTextSize();
+}
+
+void DisplaySettings::ApplyTextSize() {
+    GetScene().minTextSize = largeTextOn ? kLargeTextSize : 0;
+}
+
+void DisplaySettings::LargeTextButton() {
+    largeTextOn = !largeTextOn;
+    GetScene().Prefs().SetInt(kLargeTextKey, largeTextOn ? 1 : 0);
+    ApplyTextSize();
+    UpdateIcons();
+    GetScene().Events().Emit("setting", {{"name", "largeText"}, {"on", largeTextOn}});
 }
 
 void DisplaySettings::ApplyMotion() {
@@ -54,6 +69,7 @@ void DisplaySettings::RecipeBadgesButton() {
 void DisplaySettings::UpdateIcons() {
     SetIcon(recipeBadgesButton, recipeBadgesOn ? recipeBadgesOnImage : recipeBadgesOffImage);
     SetIcon(reduceMotionButton, reduceMotionOn ? reduceMotionOnImage : reduceMotionOffImage);
+    SetIcon(largeTextButton, largeTextOn ? largeTextOnImage : largeTextOffImage);
 }
 
 } // namespace game

@@ -18,6 +18,9 @@ class DisplaySettings : public engine::Component {
 public:
     static constexpr const char* kRecipeBadgesKey = "RecipeBadgesOn";
     static constexpr const char* kReduceMotionKey = "ReduceMotionOn";
+    static constexpr const char* kLargeTextKey = "LargeTextOn";
+    // Large text: no caption or body text under 11 sp on a 360 dp phone (2 units a dp).
+    static constexpr float kLargeTextSize = 22;
     // With less motion: the longest a slide, pop or burst may take (three frames).
     static constexpr float kCalmMotionSeconds = 0.05f;
 
@@ -32,10 +35,16 @@ public:
     engine::SceneObject* reduceMotionButton = nullptr;
     engine::SpriteRef reduceMotionOnImage;
     engine::SpriteRef reduceMotionOffImage;
+    // Every smaller text drawn at kLargeTextSize; off by default.
+    bool largeTextOn = false;
+    engine::SceneObject* largeTextButton = nullptr;
+    engine::SpriteRef largeTextOnImage;
+    engine::SpriteRef largeTextOffImage;
 
     // Bound to the switch rows.
     void RecipeBadgesButton();
     void ReduceMotionButton();
+    void LargeTextButton();
 
 protected:
     void RequireLinks(engine::RequiredLinks& links) const override;
@@ -46,6 +55,7 @@ protected:
 private:
     void UpdateIcons();
     void ApplyMotion();
+    void ApplyTextSize();
 };
 
 } // namespace game
