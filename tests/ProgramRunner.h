@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <csignal>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>

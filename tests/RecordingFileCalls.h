@@ -18,8 +18,8 @@ public:
     struct Call {
         std::string kind; // "open", "write", "sync", "close", "rename", "unlink"
         std::string path;
-        std::string to = {};  // a rename's new name
-        int flags = 0;        // an open's
+        std::string to = {};    // a rename's new name
+        int flags = 0;          // an open's
         std::string bytes = {}; // a write's
     };
 
@@ -51,7 +51,8 @@ public:
         return fd;
     }
     ssize_t Write(int fd, const void* data, size_t size) override {
-        calls_.push_back({"write", open_[fd], "", 0, std::string(static_cast<const char*>(data), size)});
+        calls_.push_back(
+            {"write", open_[fd], "", 0, std::string(static_cast<const char*>(data), size)});
         if (Failing("write", open_[fd])) return -1;
         return System().Write(fd, data, size);
     }
@@ -126,7 +127,8 @@ inline std::vector<std::string> WriteSteps(const std::vector<RecordingFileCalls:
             const int wanted = O_CREAT | O_EXCL | O_WRONLY;
             step = (call.flags & wanted) == wanted ? "create temporary" : "open temporary";
         }
-        if (call.kind == "rename") step += " to " + (name(call.to).empty() ? call.to : name(call.to));
+        if (call.kind == "rename")
+            step += " to " + (name(call.to).empty() ? call.to : name(call.to));
         if (call.kind == "write" && !steps.empty() && steps.back() == step) continue;
         steps.push_back(step);
         if (step == "close folder") break;
@@ -149,7 +151,7 @@ inline std::string WrittenBytes(const std::vector<RecordingFileCalls::Call>& cal
 }
 
 inline const std::vector<std::string> kDurableWrite = {
-    "create temporary", "write temporary",          "sync temporary", "close temporary",
-    "rename temporary to file", "open folder", "sync folder",    "close folder"};
+    "create temporary",         "write temporary", "sync temporary", "close temporary",
+    "rename temporary to file", "open folder",     "sync folder",    "close folder"};
 
 } // namespace fixtures

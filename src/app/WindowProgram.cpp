@@ -282,8 +282,9 @@ void WindowProgram::OpenSound() {
     // to the game's log under the lock, where the watch cannot be writing to it.
     engine::Log opening;
     std::vector<std::pair<engine::LogLevel, std::string>> lines;
-    opening.AddListener(
-        [&lines](engine::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    opening.AddListener([&lines](engine::LogLevel level, const std::string& line) {
+        lines.emplace_back(level, line);
+    });
     bool opened = false;
     {
         const Unlocked meanwhile(gameLock_);

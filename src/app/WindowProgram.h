@@ -73,7 +73,7 @@ private:
     // Runs one frame and draws it when its drawing changed; returns whether it changed.
     bool Frame(double frameTime);
     void OpenSound(); // after the first frame is presented
-    bool Step(); // a frame of the real time since the last one
+    bool Step();      // a frame of the real time since the last one
     void ScriptedFrame();
     void Loop();
     void Resize();

@@ -153,8 +153,7 @@ void SettingsScene::BuildPanel(GameWorld& world) {
          [&display] { display.ReduceMotionButton(); },
          [&display] { return display.reduceMotionOn; }},
         {"LargeText", "Large text", &display.largeTextButton,
-         [&display] { display.LargeTextButton(); },
-         [&display] { return display.largeTextOn; }},
+         [&display] { display.LargeTextButton(); }, [&display] { return display.largeTextOn; }},
     };
     float top = kSwitchesTop;
     for (const Switch& s : switches) {

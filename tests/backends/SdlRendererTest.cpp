@@ -106,8 +106,8 @@ TEST_F(SdlRendererTest, ALargeFillBlendsEachOfItsPixelsOnce) {
         Draw(list);
         const std::string where = "fill " + std::to_string(n) + " at " +
                                   std::to_string(fill.rect.x) + "," + std::to_string(fill.rect.y) +
-                                  " " + std::to_string(w) + "x" + std::to_string(h) +
-                                  " corners " + std::to_string(fill.cornerRadius);
+                                  " " + std::to_string(w) + "x" + std::to_string(h) + " corners " +
+                                  std::to_string(fill.cornerRadius);
         ASSERT_TRUE(opaque == covered()) << where;
         for (int red : reds)
             ASSERT_TRUE(Near(red, once)) << where << ": a pixel blended to " << red;

@@ -96,7 +96,8 @@ inline std::vector<int> ExpectScreenShows(const engine::RecyclingList& list,
         if (i == 0) continue;
         const ShownCell& before = shown[i - 1];
         if (cell.row % perLine == 0)
-            EXPECT_LT(cell.rect.Top(), before.rect.y + 0.5f) << "row " << cell.row << " opens a line";
+            EXPECT_LT(cell.rect.Top(), before.rect.y + 0.5f)
+                << "row " << cell.row << " opens a line";
         else
             EXPECT_GE(cell.rect.x, before.rect.Right() - 0.5f) << "row " << cell.row;
     }
@@ -108,7 +109,8 @@ inline std::vector<int> ExpectScreenShows(const engine::RecyclingList& list,
     // And no line missing beside the run, where one would still reach into the view.
     const float gap = list.grid->spacing.y;
     if (first > 0) {
-        EXPECT_GE(shown.front().rect.Top() + gap, view.Top() - 0.5f) << "a line above row " << first;
+        EXPECT_GE(shown.front().rect.Top() + gap, view.Top() - 0.5f)
+            << "a line above row " << first;
     }
     if (last < rows - 1) {
         EXPECT_LE(shown.back().rect.y - gap, view.y + 0.5f) << "a line below row " << last;

@@ -164,8 +164,7 @@ const TextureCache::Entry& SdlRenderer::SpriteTexture(const engine::Sprite& spri
     const std::string key =
         sprite.key + '\n' + std::to_string(width) + 'x' + std::to_string(height);
     if (const TextureCache::Entry* found = sprites_.Find(key)) return *found;
-    if (const TextureCache::Entry* stand = StandIn(sprites_, sprite.key, key, width))
-        return *stand;
+    if (const TextureCache::Entry* stand = StandIn(sprites_, sprite.key, key, width)) return *stand;
     // A picture that failed once fails at every size; a scaling one would retry each frame.
     static const TextureCache::Entry kNone;
     if (reported_.contains("sprite:" + sprite.key)) return kNone;
@@ -282,14 +281,11 @@ void SdlRenderer::DrawFill(const engine::DrawItem& item, const engine::Camera& c
         if (part.w > 0 && part.h > 0) SDL_RenderFillRect(renderer_, &part);
     const int outL = l - 1, outT = t - 1, outR = r + 2, outB = b + 2; // past any rounding
     const int side = b - t - 2 * in, corner = bend - in;
-    const SDL_Rect rim[] = {{outL, outT, outR - outL, t + in - outT},
-                            {outL, b - in, outR - outL, outB - (b - in)},
-                            {outL, t + in, l + in - outL, side},
-                            {r - in, t + in, outR - (r - in), side},
-                            {l + in, t + in, corner, corner},
-                            {r - bend, t + in, corner, corner},
-                            {l + in, b - bend, corner, corner},
-                            {r - bend, b - bend, corner, corner}};
+    const SDL_Rect rim[] = {
+        {outL, outT, outR - outL, t + in - outT}, {outL, b - in, outR - outL, outB - (b - in)},
+        {outL, t + in, l + in - outL, side},      {r - in, t + in, outR - (r - in), side},
+        {l + in, t + in, corner, corner},         {r - bend, t + in, corner, corner},
+        {l + in, b - bend, corner, corner},       {r - bend, b - bend, corner, corner}};
     // Within each band, only the triangles whose box reaches into it.
     std::vector<int> near;
     for (const SDL_Rect& band : rim) {

@@ -181,8 +181,8 @@ engine::AudioClip MusicLoop::Synthesise() {
             // With a soft echo, each repeat played as a note of its own: a buffer of the
             // arpeggio to echo would be another 11 MB while the loop is made.
             for (int repeat = 0; repeat < 3; ++repeat)
-                AddNote(loop, pluck, at + step * kStep + repeat * kEcho, 1.8,
-                        MidiHz(kScale[index]), gain * kEchoGains[repeat], 0.006, 0.5, 0.4);
+                AddNote(loop, pluck, at + step * kStep + repeat * kEcho, 1.8, MidiHz(kScale[index]),
+                        gain * kEchoGains[repeat], 0.006, 0.5, 0.4);
         }
     }
 

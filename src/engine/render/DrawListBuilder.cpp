@@ -106,7 +106,8 @@ int PaintedBoxes(const DrawItem& item, float pad, const Rect& view, const Camera
         const Rect box = *Intersect(item.clip, bars[k]);
         if (box.width <= 0 || box.height <= 0) continue;
         // The bar's sides that are only `pad` in from the fill's.
-        const bool across = k == 0 || item.cornerRadius <= 0, upright = k == 1 || item.cornerRadius <= 0;
+        const bool across = k == 0 || item.cornerRadius <= 0,
+                   upright = k == 1 || item.cornerRadius <= 0;
         const float left = across && reachesLeft ? -kFar : box.x;
         const float bottom = upright && reachesBottom ? -kFar : box.y;
         const float right = across && reachesRight ? kFar : box.Right();
@@ -175,7 +176,8 @@ void FlattenOverPlainFills(DrawList& list, const Camera& camera) {
             if (!under || !Overlaps(*under, *reach)) continue;
             Rect boxes[2];
             const int n = PaintedBoxes(items[j], pad, view, camera, boxes);
-            if (std::any_of(boxes, boxes + n, [&](const Rect& box) { return Covers(box, *reach); })) {
+            if (std::any_of(boxes, boxes + n,
+                            [&](const Rect& box) { return Covers(box, *reach); })) {
                 const Color top = item.color, bottom = items[j].color;
                 const auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
                 item.color = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 1};
@@ -207,9 +209,8 @@ void LeaveOutHidden(DrawList& list, const Camera& camera) {
     std::vector<bool> hidden(items.size());
     for (size_t i = items.size(); i-- > 0;) {
         std::optional<Rect> reach = touched(items[i]);
-        hidden[i] = !reach || std::any_of(covers.begin(), covers.end(), [&](const Rect& cover) {
-                        return Covers(cover, *reach);
-                    });
+        hidden[i] = !reach || std::any_of(covers.begin(), covers.end(),
+                                          [&](const Rect& cover) { return Covers(cover, *reach); });
         if (hidden[i]) continue;
         // A cover across the whole of one side hides that part: the item is masked to the
         // rest, so the renderer never draws (or blends) what would be painted over.
@@ -217,7 +218,8 @@ void LeaveOutHidden(DrawList& list, const Camera& camera) {
         if (covers.size() >= kMostCovers) continue;
         Rect boxes[2];
         for (int b = 0, n = PaintedBoxes(items[i], pad, view, camera, boxes); b < n; ++b)
-            if (const Rect seen = *Intersect(boxes[b], view); seen.width * seen.height >= kLargeCover)
+            if (const Rect seen = *Intersect(boxes[b], view);
+                seen.width * seen.height >= kLargeCover)
                 covers.push_back(boxes[b]);
     }
     size_t kept = 0;

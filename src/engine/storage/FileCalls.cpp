@@ -12,8 +12,12 @@ namespace {
 
 class SystemFileCalls final : public FileCalls {
 public:
-    int Open(const char* path, int flags, mode_t mode) override { return ::open(path, flags, mode); }
-    ssize_t Write(int fd, const void* data, size_t size) override { return ::write(fd, data, size); }
+    int Open(const char* path, int flags, mode_t mode) override {
+        return ::open(path, flags, mode);
+    }
+    ssize_t Write(int fd, const void* data, size_t size) override {
+        return ::write(fd, data, size);
+    }
     int Sync(int fd) override { return ::fsync(fd); }
     int Close(int fd) override { return ::close(fd); }
     int Rename(const char* from, const char* to) override { return ::rename(from, to); }

@@ -39,7 +39,8 @@ FolderLock::Result FolderLock::Take(const std::string& folder, std::string* erro
 }
 
 bool FolderLock::StillIn(const std::string& folder) const {
-    struct stat held {}, there {};
+    struct stat held {
+    }, there{};
     if (fd_ < 0 || ::fstat(fd_, &held) != 0 || held.st_nlink == 0) return false;
     return ::lstat((folder + kFileName).c_str(), &there) == 0 && there.st_dev == held.st_dev &&
            there.st_ino == held.st_ino;

@@ -13,8 +13,8 @@ class Image;
 
 // A pressable control. A click runs its listeners: first those scene/ authored, then those
 // code added, each in the order added. Code keeps its listeners by subscription and may also
-// remove them all at once, without touching the authored ones. It tints its target image to show when it is held
-// down and when it cannot be pressed (not interactable, or the component disabled).
+// remove them all at once, without touching the authored ones. It tints its target image to show
+// when it is held down and when it cannot be pressed (not interactable, or the component disabled).
 class Button : public Component, public UiEventHandler {
 public:
     bool interactable = true;

@@ -32,9 +32,7 @@ void DisplaySettings::OnCreate() {
     ApplyTextSize();
 }
 
-void DisplaySettings::ApplyTextSize() {
-    GetScene().minTextSize = largeTextOn ? kLargeTextSize : 0;
-}
+void DisplaySettings::ApplyTextSize() { GetScene().minTextSize = largeTextOn ? kLargeTextSize : 0; }
 
 void DisplaySettings::LargeTextButton() {
     largeTextOn = !largeTextOn;

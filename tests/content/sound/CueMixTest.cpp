@@ -39,8 +39,8 @@ std::vector<double> KWeighted(const std::vector<int16_t>& samples, int rate) {
         const double gain = 3.999843853973347, f0 = 1681.974450955533, q = 0.7071752369554196;
         const double k = std::tan(kPi * f0 / rate), vh = std::pow(10, gain / 20);
         const double vb = std::pow(vh, 0.4996667741545416), a0 = 1 + k / q + k * k;
-        Biquad{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-               2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0}
+        Biquad{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
+               (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0}
             .Run(x);
     }
     {
@@ -106,10 +106,10 @@ TEST(CueMixTest, TheMusicAsMixedIsABedUnderTheCues) {
 TEST(CueMixTest, TheSuccessChimeStandsWithinSixLuOfTheMedianCue) {
     const SoundBank bank = SoundBank::SynthesiseCues();
     const engine::AudioClipRef SoundBank::*cues[] = {
-        &SoundBank::dragStart,   &SoundBank::dragEnd,    &SoundBank::dragFail,
-        &SoundBank::mergeSuccess, &SoundBank::mergeFail, &SoundBank::mergeHasDoneBefore,
-        &SoundBank::buttonClick, &SoundBank::giftClick,  &SoundBank::mainButton,
-        &SoundBank::clearButton, &SoundBank::backAndNoButton, &SoundBank::locked};
+        &SoundBank::dragStart,    &SoundBank::dragEnd,         &SoundBank::dragFail,
+        &SoundBank::mergeSuccess, &SoundBank::mergeFail,       &SoundBank::mergeHasDoneBefore,
+        &SoundBank::buttonClick,  &SoundBank::giftClick,       &SoundBank::mainButton,
+        &SoundBank::clearButton,  &SoundBank::backAndNoButton, &SoundBank::locked};
     std::vector<double> levels;
     std::map<std::string, double> byName;
     for (auto cue : cues) {
@@ -134,7 +134,8 @@ TEST(CueMixTest, TheClearButtonsNoiseIsLowPassedNearEightKilohertz) {
     // Above 10 kHz: a second-order high-pass, twice.
     const double k = std::tan(3.141592653589793 * 10000 / clear.sampleRate), q = 0.7071067811865476;
     const double norm = 1 / (1 + k / q + k * k);
-    const Biquad highPass{norm, -2 * norm, norm, 2 * (k * k - 1) * norm, (1 - k / q + k * k) * norm};
+    const Biquad highPass{norm, -2 * norm, norm, 2 * (k * k - 1) * norm,
+                          (1 - k / q + k * k) * norm};
     highPass.Run(high);
     highPass.Run(high);
     double total = 0, above = 0;

@@ -136,7 +136,7 @@ TEST_F(FilesTest, AFailedStepKeepsTheOldFileAndLeavesNoTemporary) {
         bool written;
     };
     const Case cases[] = {
-        {"open", false, false},  {"write", false, false}, {"sync", false, false},
+        {"open", false, false},  {"write", false, false},  {"sync", false, false},
         {"close", false, false}, {"rename", false, false}, {"open", true, true},
         {"sync", true, true},
     };

@@ -59,7 +59,8 @@ TEST_F(UiEventSystemTest, PressesGoToTheTopMostGraphicAndBubbleToTheNearestHandl
     SceneObject& icon = Box("icon", &front, {40, 40});
     icon.AddComponent<engine::Image>().raycastTarget = false;
     // An overlay canvas draws above the main one even though it comes first in the hierarchy.
-    scene->sortingLayers = engine::SortingLayers({engine::LayerName{"Main"}, kOverlay}, engine::LayerName{"Main"});
+    scene->sortingLayers =
+        engine::SortingLayers({engine::LayerName{"Main"}, kOverlay}, engine::LayerName{"Main"});
     SceneObject& overlay = scene->CreateObject("overlay");
     overlay.EnsureRect();
     overlay.SetSiblingIndex(0);

@@ -1,6 +1,6 @@
+#include "game/discovery/achievementprogress.h"
 #include "engine/ui/TextLabel.h"
 #include "game/discovery/Achievements.h"
-#include "game/discovery/achievementprogress.h"
 #include "game/lists/GameFixture.h"
 #include "services/gameservices/AchievementsScreen.h"
 

@@ -46,7 +46,8 @@ TEST_F(InterstitialBreaksTest, EachNaturalBreakShowsAnArmedInterstitial) {
         const char* name;
         std::function<void()> take;
     } breaks[] = {
-        {"the discovery panel closing", [&] { World().discovery.discoveryPanelController->Close(); }},
+        {"the discovery panel closing",
+         [&] { World().discovery.discoveryPanelController->Close(); }},
         {"the new mineral's button", [&] { World().discovery.newMineralButton->Control(); }},
         {"the new elements panel closing", [&] { World().lists.elementPanelController->Close(); }},
     };

@@ -1,5 +1,5 @@
-#include "GameFixture.h"
 #include "game/OnScreen.h"
+#include "GameFixture.h"
 
 #include "game/encyclopedia/EncyclopediaScrollRect.h"
 #include "game/shell/ButtonsControl.h"
@@ -37,10 +37,14 @@ protected:
         auto display = [](const game::Item& item) { return item.displayName; };
         return {
             {"elements", world.lists.elementList,
-             [&world](const Items& items) { world.lists.elementScrollRect->RefreshInformation(items); },
+             [&world](const Items& items) {
+                 world.lists.elementScrollRect->RefreshInformation(items);
+             },
              display, elements},
             {"minerals", world.lists.mineralList,
-             [&world](const Items& items) { world.lists.mineralScrollRect->RefreshInformation(items); },
+             [&world](const Items& items) {
+                 world.lists.mineralScrollRect->RefreshInformation(items);
+             },
              display, minerals},
             {"encyclopedia", world.encyclopedia.encyclopediaScrollRect->scrollView,
              [&world](const Items& items) {

@@ -1,7 +1,7 @@
+#include "game/workplace/ClearWorkArea.h"
 #include "engine/ui/Button.h"
 #include "game/lists/GameFixture.h"
 #include "game/shell/Notification.h"
-#include "game/workplace/ClearWorkArea.h"
 
 #include <gtest/gtest.h>
 

@@ -66,9 +66,7 @@ TEST_F(OfflineAdvertisingServiceTest, PlacementsBecomeReadyAfterTheLoadingTime) 
 
 TEST_F(OfflineAdvertisingServiceTest, AListenerHearsForAsLongAsItsSubscriptionLives) {
     Recorder dropped, kept;
-    {
-        const engine::Subscription ended = service->AddListener(&dropped);
-    }
+    { const engine::Subscription ended = service->AddListener(&dropped); }
     engine::Subscription keeping = service->AddListener(&kept);
     InitializeAndLoad();
     EXPECT_TRUE(dropped.calls.empty()) << "a dropped subscription's listener is never called";

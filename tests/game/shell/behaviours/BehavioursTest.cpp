@@ -249,12 +249,12 @@ TEST_F(BehavioursTest, GridFollowsTheWidthOfItsList) {
     cells.cellSize = {100, 40};
     cells.spacing = {20, 5};
     scroll.content = &content;
-    scene->RegisterTemplate("cell", [](engine::Scene& s, engine::SceneObject* parent)
-                                        -> engine::SceneObject& {
-        engine::SceneObject& cell = s.CreateObject("cell", parent);
-        cell.AddComponent<engine::ListCell>();
-        return cell;
-    });
+    scene->RegisterTemplate(
+        "cell", [](engine::Scene& s, engine::SceneObject* parent) -> engine::SceneObject& {
+            engine::SceneObject& cell = s.CreateObject("cell", parent);
+            cell.AddComponent<engine::ListCell>();
+            return cell;
+        });
     auto& list = view.AddComponent<engine::RecyclingList>();
     list.cellTemplate = "cell";
     auto& follower = content.AddComponent<game::GridDinamikEbat>();
