@@ -77,6 +77,25 @@ inline std::string ProgramCommand(const std::string& binary = DRUSE_BINARY) {
     return std::string(DRUSE_PROGRAM_EMULATOR) + " '" + binary + "'";
 }
 
+// What a shell command printed on standard output, and its exit status (-1 when it did not
+// exit by itself).
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+
+inline CommandResult RunCommand(const std::string& command) {
+    CommandResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        result.output += buffer.data();
+    const int raw = ::pclose(pipe);
+    if (WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
+    return result;
+}
+
 class ProgramRunner {
 public:
     explicit ProgramRunner(const std::string& name) {

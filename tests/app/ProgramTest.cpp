@@ -115,16 +115,9 @@ TEST(ProgramTest, AScriptNamedDashIsReadFromStandardInput) {
     const std::string command = "printf 'frames 3\\ndump piped\\n' | " +
                                 fixtures::ProgramCommand() + " --headless --data-dir '" +
                                 runner.DataDir() + "' --script - 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string output;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int raw = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 0);
-    const auto dump = nlohmann::json::parse(output);
+    const auto result = fixtures::RunCommand(command);
+    EXPECT_EQ(result.status, 0);
+    const auto dump = nlohmann::json::parse(result.output);
     EXPECT_EQ(dump["label"], "piped");
     EXPECT_EQ(dump["dump"]["frame"], 3);
 }

@@ -84,15 +84,8 @@ TEST(StorageProgramTest, ASecondCopyInAWindowShowsItsRefusalInAMessageBox) {
         "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
         "SDL_AUDIODRIVER=dummy " +
         fixtures::ProgramCommand() + " --data-dir '" + runner.DataDir() + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string output;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int raw = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    const auto [status, output] = fixtures::RunCommand(command);
+    EXPECT_EQ(status, 1);
     EXPECT_NE(output.find("another copy of the game is using the data folder"), std::string::npos)
         << output;
     EXPECT_NE(output.find("could not show the message box"), std::string::npos) << output;
