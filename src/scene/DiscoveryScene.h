@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/ScenePart.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -26,13 +28,12 @@ class GameWorld;
 
 // Authors the discovery panel with its new mineral button, and the achievements reporter with
 // its screen, its banner and its button in the bar.
-struct DiscoveryScene {
-    // Creates the objects and components (in hierarchy order) and keeps the handles below.
-    void Build(GameWorld& world);
-    // Sets the references to other parts of the scene, once every part is built.
-    void Link(GameWorld& world);
-    // Adds this part's fields to a state dump.
-    void Dump(const GameWorld& world, nlohmann::json& dump) const;
+struct DiscoveryScene : ScenePart {
+    using ScenePart::ScenePart;
+
+    void Build(GameWorld& world) override;
+    void Link(GameWorld& world) override;
+    void Dump(const GameWorld& world, nlohmann::json& dump) const override;
 
     // Carries the DiscoveryPanelController; authored hidden at scale 0.
     engine::SceneObject* discoveryPanel = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/ScenePart.h"
+
 #include <nlohmann/json.hpp>
 
 #include <vector>
@@ -24,13 +26,12 @@ namespace scene {
 class GameWorld;
 
 // Authors the encyclopedia list, its counter, and the mineral description panel.
-struct EncyclopediaScene {
-    // Creates the objects and components (in hierarchy order) and keeps the handles below.
-    void Build(GameWorld& world);
-    // Sets the references to other parts of the scene, once every part is built.
-    void Link(GameWorld& world);
-    // Adds this part's fields to a state dump.
-    void Dump(const GameWorld& world, nlohmann::json& dump) const;
+struct EncyclopediaScene : ScenePart {
+    using ScenePart::ScenePart;
+
+    void Build(GameWorld& world) override;
+    void Link(GameWorld& world) override;
+    void Dump(const GameWorld& world, nlohmann::json& dump) const override;
 
     game::EncyclopediaStorage* encyclopediaStorage = nullptr;
     game::EncyclopediaScrollRect* encyclopediaScrollRect = nullptr;

@@ -34,23 +34,10 @@ GameWorld::GameWorld(engine::Scene& scene, content::Catalogue& catalogue, Device
     mainCanvas_ = &MakeCanvas(scene, "Canvas", game::Layer::Background, 0);
     overlayCanvas_ = &MakeCanvas(scene, "OverlayCanvas", game::Layer::Overlay, 0);
 
-    workplace.Build(*this);
-    lists.Build(*this);
-    sidePanels.Build(*this);
-    encyclopedia.Build(*this);
-    discovery.Build(*this);
-    hints.Build(*this);
-    settings.Build(*this);
-    search.Build(*this);
-
-    workplace.Link(*this);
-    lists.Link(*this);
-    sidePanels.Link(*this);
-    encyclopedia.Link(*this);
-    discovery.Link(*this);
-    hints.Link(*this);
-    settings.Link(*this);
-    search.Link(*this);
+    for (ScenePart* part : parts_)
+        part->Build(*this);
+    for (ScenePart* part : parts_)
+        part->Link(*this);
 }
 
 void GameWorld::BuildProgress() {
@@ -80,14 +67,8 @@ void GameWorld::Dump(nlohmann::json& dump) const {
     dump["unlockedMinerals"] = names(unlockedMineralList_);
     dump["savePath"] = saveControl_->FilePath();
 
-    workplace.Dump(*this, dump);
-    lists.Dump(*this, dump);
-    sidePanels.Dump(*this, dump);
-    encyclopedia.Dump(*this, dump);
-    discovery.Dump(*this, dump);
-    hints.Dump(*this, dump);
-    settings.Dump(*this, dump);
-    search.Dump(*this, dump);
+    for (const ScenePart* part : parts_)
+        part->Dump(*this, dump);
 
     nlohmann::json overlays = nlohmann::json::array();
     for (const engine::OverlayStack::Overlay* overlay : scene_.overlays.Open())

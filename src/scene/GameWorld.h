@@ -5,6 +5,7 @@
 #include "scene/EncyclopediaScene.h"
 #include "scene/HintsScene.h"
 #include "scene/ListsScene.h"
+#include "scene/ScenePart.h"
 #include "scene/SearchScene.h"
 #include "scene/SettingsScene.h"
 #include "scene/SidePanelsScene.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class AssetReader;
@@ -42,9 +44,10 @@ namespace scene {
 // The authored game scene: every object, template, layout number and reference between
 // components is set up here. It keeps the handles the program needs to report on the game.
 class GameWorld {
+    // Made before the parts, which join it.
+    std::vector<ScenePart*> parts_;
+
 public:
-    // Builds the whole scene into `scene` (not yet loaded) on the shared catalogue, which must
-    // outlive it.
     // What the platform lends the scene's services besides the engine's own pieces.
     struct Devices {
         const engine::AssetReader* assets = nullptr; // icons and settings the scene reads
@@ -60,6 +63,8 @@ public:
         services::AdvertisingService* advertising = nullptr;
     };
 
+    // Builds the whole scene into `scene` (not yet loaded) on the shared catalogue, which must
+    // outlive it.
     GameWorld(engine::Scene& scene, content::Catalogue& catalogue, Devices devices);
 
     engine::Scene& GetScene() const { return scene_; }
@@ -80,15 +85,17 @@ public:
         return devices_.offlineGameServices;
     }
 
-    // The parts of the scene, built in this order (which is also their hierarchy order).
-    WorkplaceScene workplace;
-    ListsScene lists;
-    SidePanelsScene sidePanels;
-    EncyclopediaScene encyclopedia;
-    DiscoveryScene discovery;
-    HintsScene hints;
-    SettingsScene settings;
-    SearchScene search;
+    // The parts of the scene. Each joins parts_ as it is made, so the order here is the one
+    // they are built, linked and dumped in (and their hierarchy order); adding a part is its
+    // line here.
+    WorkplaceScene workplace{parts_};
+    ListsScene lists{parts_};
+    SidePanelsScene sidePanels{parts_};
+    EncyclopediaScene encyclopedia{parts_};
+    DiscoveryScene discovery{parts_};
+    HintsScene hints{parts_};
+    SettingsScene settings{parts_};
+    SearchScene search{parts_};
 
     // Writes the progress record, the board and the advert allowance now: the application is
     // going to the background, where a phone may end it without a quit.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/ScenePart.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -29,13 +31,12 @@ class GameWorld;
 
 // Authors the hints panel's content, the advert allowance, the advertising bridge with its
 // offline service, and the notification dialog.
-struct HintsScene {
-    // Creates the objects and components (in hierarchy order) and keeps the handles below.
-    void Build(GameWorld& world);
-    // Sets the references to other parts of the scene, once every part is built.
-    void Link(GameWorld& world);
-    // Adds this part's fields to a state dump.
-    void Dump(const GameWorld& world, nlohmann::json& dump) const;
+struct HintsScene : ScenePart {
+    using ScenePart::ScenePart;
+
+    void Build(GameWorld& world) override;
+    void Link(GameWorld& world) override;
+    void Dump(const GameWorld& world, nlohmann::json& dump) const override;
 
     // "GameManager/Advertising": the bridge, the interstitial pacing and the hint market.
     engine::SceneObject* advertisingObject = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/ScenePart.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string_view>
@@ -30,7 +32,9 @@ class GameWorld;
 
 // Authors the element and mineral lists with their views, the gift button, progress bar,
 // remaining label, end banner, the note on items leaving the lists and the new elements panel.
-struct ListsScene {
+struct ListsScene : ScenePart {
+    using ScenePart::ScenePart;
+
     // The list cell template: tag "ListItem", collider and ItemInfo.
     static constexpr const char* kCellTemplate = "ListCell";
     // What the mineral list says before the first discovery.
@@ -46,12 +50,9 @@ struct ListsScene {
     void BuildOnGameManager(GameWorld& world);
     // Puts the mineral list on the GameManager, after merge resolution.
     void BuildMineralListOnGameManager(GameWorld& world);
-    // Creates the objects and components (in hierarchy order) and keeps the handles below.
-    void Build(GameWorld& world);
-    // Sets the references to other parts of the scene, once every part is built.
-    void Link(GameWorld& world);
-    // Adds this part's fields to a state dump.
-    void Dump(const GameWorld& world, nlohmann::json& dump) const;
+    void Build(GameWorld& world) override;
+    void Link(GameWorld& world) override;
+    void Dump(const GameWorld& world, nlohmann::json& dump) const override;
 
     game::ElementListControl* elementListControl = nullptr; // on the GameManager
     game::MineralListControl* mineralListControl = nullptr; // on the GameManager

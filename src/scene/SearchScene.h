@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/ScenePart.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -22,13 +24,12 @@ namespace scene {
 class GameWorld;
 
 // Authors the search boxes of the element list, the mineral list and the encyclopedia.
-struct SearchScene {
-    // Creates the objects and components (in hierarchy order) and keeps the handles below.
-    void Build(GameWorld& world);
-    // Sets the references to other parts of the scene, once every part is built.
-    void Link(GameWorld& world);
-    // Adds this part's fields to a state dump.
-    void Dump(const GameWorld& world, nlohmann::json& dump) const;
+struct SearchScene : ScenePart {
+    using ScenePart::ScenePart;
+
+    void Build(GameWorld& world) override;
+    void Link(GameWorld& world) override;
+    void Dump(const GameWorld& world, nlohmann::json& dump) const override;
 
     services::NativeTextInput* nativeTextInput = nullptr;
     engine::SceneObject* elementSearchButton = nullptr; // the search button over the element list

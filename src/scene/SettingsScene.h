@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/ScenePart.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -22,13 +24,12 @@ class GameWorld;
 
 // Authors the settings panel's content, credits, progress reset, the tutorial and the opening
 // screen.
-struct SettingsScene {
-    // Creates the objects and components (in hierarchy order) and keeps the handles below.
-    void Build(GameWorld& world);
-    // Sets the references to other parts of the scene, once every part is built.
-    void Link(GameWorld& world);
-    // Adds this part's fields to a state dump.
-    void Dump(const GameWorld& world, nlohmann::json& dump) const;
+struct SettingsScene : ScenePart {
+    using ScenePart::ScenePart;
+
+    void Build(GameWorld& world) override;
+    void Link(GameWorld& world) override;
+    void Dump(const GameWorld& world, nlohmann::json& dump) const override;
 
     game::SettingsControl* settingsControl = nullptr; // on "GameManager/Settings"
     engine::AudioSource* musicSource = nullptr;       // the background music

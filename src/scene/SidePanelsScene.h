@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/ScenePart.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -18,13 +20,12 @@ class GameWorld;
 // Authors the three side panels (frames, tops, the shared panel collider), their buttons in
 // the bar and ButtonsControl. The hints and settings parts put their content into hmPanel and
 // settingsPanel; the encyclopedia part fills encyclopediaList.
-struct SidePanelsScene {
-    // Creates the objects and components (in hierarchy order) and keeps the handles below.
-    void Build(GameWorld& world);
-    // Sets the references to other parts of the scene, once every part is built.
-    void Link(GameWorld& world);
-    // Adds this part's fields to a state dump.
-    void Dump(const GameWorld& world, nlohmann::json& dump) const;
+struct SidePanelsScene : ScenePart {
+    using ScenePart::ScenePart;
+
+    void Build(GameWorld& world) override;
+    void Link(GameWorld& world) override;
+    void Dump(const GameWorld& world, nlohmann::json& dump) const override;
 
     game::ButtonsControl* buttonsControl = nullptr;
     // On the GameManager: the Back key closes the top overlay of the scene's stack.

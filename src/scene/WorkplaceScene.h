@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/ScenePart.h"
 #include "services/vibration/DeviceVibrationService.h"
 
 #include <nlohmann/json.hpp>
@@ -31,7 +32,9 @@ class GameWorld;
 
 // Authors the work area, its templates, the touch input, merge resolution, sound cues and the
 // game-button bar.
-struct WorkplaceScene {
+struct WorkplaceScene : ScenePart {
+    using ScenePart::ScenePart;
+
     // The work-object template: tag "WorkItem", collider, sprite on "WorkItem", highlight child,
     // ItemDisplay and FixCode.
     static constexpr const char* kWorkObjectTemplate = "WorkObject";
@@ -43,12 +46,9 @@ struct WorkplaceScene {
     // Registers the three templates with the scene.
     static void RegisterTemplates(engine::Scene& scene);
 
-    // Creates the objects and components (in hierarchy order) and keeps the handles below.
-    void Build(GameWorld& world);
-    // Sets the references to other parts of the scene, once every part is built.
-    void Link(GameWorld& world);
-    // Adds this part's fields to a state dump.
-    void Dump(const GameWorld& world, nlohmann::json& dump) const;
+    void Build(GameWorld& world) override;
+    void Link(GameWorld& world) override;
+    void Dump(const GameWorld& world, nlohmann::json& dump) const override;
 
     // "Canvas/WorkAreaFrame": the free work area between the lists, the bar and the footer.
     engine::SceneObject* workAreaFrame = nullptr;
