@@ -428,12 +428,6 @@ void DiscoveryScene::Link(GameWorld& world) {
     finale->unlockedMineralList = &world.UnlockedMineralList();
     finale->encyclopediaStorage = world.encyclopedia.encyclopediaStorage;
     finale->buttonsControl = world.sidePanels.buttonsControl;
-    // The end banner opens the finale again.
-    if (auto* face = world.lists.endBanner->GetComponent<engine::Image>()) {
-        face->raycastTarget = true;
-        game::FinaleControl* shown = finale;
-        Pressable(*world.lists.endBanner, face).AddAuthoredListener([shown] { shown->Show(); });
-    }
 
     game::NewMineralButton& button = *newMineralButton;
     button.descriptionPanel = world.encyclopedia.descriptionPanel;

@@ -446,7 +446,6 @@ void EncyclopediaScene::Link(GameWorld& world) {
     encyclopediaScrollRect->sFXManager = sfx;
     encyclopediaListControl->input = world.search.encyclopediaField;
     familyFilter->search = world.search.searchEncyclopediaInput;
-    world.search.searchEncyclopediaInput->familyFilter = familyFilter;
     for (game::EncyclopediaButton* button : showcase) {
         button->descriptionPanel = descriptionPanelControl;
         button->sFXManager = sfx;

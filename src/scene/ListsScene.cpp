@@ -16,6 +16,7 @@
 #include "game/Tag.h"
 #include "game/catalogue/ItemInfo.h"
 #include "game/catalogue/gifts.h"
+#include "game/discovery/FinaleControl.h"
 #include "game/lists/ElementListControl.h"
 #include "game/lists/ElementPanelController.h"
 #include "game/lists/ElementScrollRect.h"
@@ -481,6 +482,12 @@ void ListsScene::Link(GameWorld& world) {
         sounds->GiftButtonSound();
         control->AddGiftElementButton();
     });
+    // The end banner opens the finale again.
+    if (auto* face = endBanner->GetComponent<engine::Image>()) {
+        face->raycastTarget = true;
+        game::FinaleControl* finale = world.discovery.finale;
+        Pressable(*endBanner, face).AddAuthoredListener([finale] { finale->Show(); });
+    }
 }
 
 void ListsScene::Dump(const GameWorld&, nlohmann::json& dump) const {

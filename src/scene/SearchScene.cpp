@@ -248,6 +248,7 @@ void SearchScene::Link(GameWorld& world) {
     searchMineralInput->mineralScrollRect = world.lists.mineralScrollRect;
     searchEncyclopediaInput->encyclopediaScrollRect = world.encyclopedia.encyclopediaScrollRect;
     searchEncyclopediaInput->encyclopediaStorage = world.encyclopedia.encyclopediaStorage;
+    searchEncyclopediaInput->familyFilter = world.encyclopedia.familyFilter;
 }
 
 void SearchScene::Dump(const GameWorld& world, nlohmann::json& dump) const {

@@ -28,7 +28,6 @@
 #include "scene/GameWorld.h"
 #include "scene/Style.h"
 #include "scene/authoring.h"
-#include "services/gameservices/AchievementsScreen.h"
 
 #include <cmath>
 #include <functional>
@@ -422,7 +421,7 @@ void SettingsScene::Link(GameWorld& world) {
     storageNotice->saveControl = &world.GetSaveControl();
     storageNotice->collectionRecord = world.discovery.collectionRecord;
     storageNotice->coveringScreens = {openingScreen, tutorialPanel};
-    storageNotice->gameServices = world.discovery.achievementsScreen->client;
+    storageNotice->gameServices = world.OfflineGameServices(); // null with a platform's client
     storageNotice->board = world.workplace.boardStore;
     // The opening screen covers everything built on the overlay.
     openingScreen->SetAsLastSibling();
