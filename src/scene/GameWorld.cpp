@@ -7,6 +7,7 @@
 #include "game/catalogue/SaveControl.h"
 #include "game/hints/AdsTimeControl.h"
 #include "game/workplace/BoardStore.h"
+#include "scene/ProgressRecord.h"
 
 #include <cassert>
 
@@ -41,18 +42,11 @@ GameWorld::GameWorld(engine::Scene& scene, content::Catalogue& catalogue, Device
 }
 
 void GameWorld::BuildProgress() {
-    // The authored content of the element list: the catalogue's five starting elements.
-    for (size_t i = 0; i < 5 && i < catalogue_.elementDataBase.ItemList.size(); ++i)
-        unlockedElementList_.listSO.push_back(&catalogue_.elementDataBase.ItemList[i]);
-
+    const ProgressRecord record{unlockedElementList_, catalogue_.elementDataBase,
+                                unlockedMineralList_, catalogue_.mineralDataBase};
+    record.AuthorStartingElements();
     gameManager_ = &scene_.CreateObject("GameManager");
-    auto& save = gameManager_->AddComponent<game::SaveControl>();
-    save.savePath = "/progress.sav";
-    save.elementUnlockList = &unlockedElementList_;
-    save.elementDataBase = &catalogue_.elementDataBase;
-    save.mineralUnlockList = &unlockedMineralList_;
-    save.mineralDataBase = &catalogue_.mineralDataBase;
-    saveControl_ = &save;
+    saveControl_ = &record.Build(*gameManager_);
     // The record is loaded by the element list when it is created (ListsScene).
 }
 

@@ -4,6 +4,7 @@
 #include "SceneFixture.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/files.h"
+#include "scene/ProgressRecord.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,22 +79,19 @@ protected:
         ResetLists();
 
         engine::SceneObject& manager = scene->CreateObject("GameManager");
-        save = &manager.AddComponent<game::SaveControl>();
-        save->savePath = "/progress.sav";
-        save->elementUnlockList = &unlockedElements;
-        save->elementDataBase = &elements;
-        save->mineralUnlockList = &unlockedMinerals;
-        save->mineralDataBase = &minerals;
+        save = &Record().Build(manager);
         scene->Load();
         events.AddListener([this](const std::string& type, const nlohmann::json& fields) {
             if (type == "save") saveEvents.push_back(fields);
         });
     }
 
+    // The record as the game authors it, on these records.
+    scene::ProgressRecord Record() {
+        return {unlockedElements, elements, unlockedMinerals, minerals};
+    }
     void ResetLists() {
-        unlockedElements.listSO.clear();
-        for (size_t i = 0; i < 5; ++i)
-            unlockedElements.listSO.push_back(&elements.ItemList[i]);
+        Record().AuthorStartingElements();
         unlockedMinerals.listSO.clear();
     }
 

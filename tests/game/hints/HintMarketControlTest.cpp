@@ -11,6 +11,7 @@
 #include "game/hints/HintMarketControl.h"
 #include "game/shell/ButtonsControl.h"
 #include "game/workplace/SFXManager.h"
+#include "scene/ProgressRecord.h"
 #include "services/advertising/AdvertCard.h"
 #include "services/advertising/OfflineAdvertisingService.h"
 
@@ -40,8 +41,8 @@ protected:
         Mineral(2, "Glass", Element("Silicon"), Element("Silicon"));
         Mineral(3, "Salt", Element("Sodium"), Element("Chlorine"));
         Mineral(4, "Broken", Element("Chlorine"), nullptr);
-        for (int i = 0; i < 5; ++i)
-            unlockedElements.listSO.push_back(&elements.ItemList[i]);
+        const scene::ProgressRecord record{unlockedElements, elements, unlockedMinerals, minerals};
+        record.AuthorStartingElements(); // all but Iron
 
         dialog = std::make_unique<fixtures::TestDialog>(*scene);
         engine::SceneObject& advert = scene->CreateObject("Advert");
@@ -53,12 +54,7 @@ protected:
         card.SetActive(false);
 
         engine::SceneObject& manager = scene->CreateObject("GameManager");
-        save = &manager.AddComponent<game::SaveControl>();
-        save->savePath = "/progress.sav";
-        save->elementUnlockList = &unlockedElements;
-        save->elementDataBase = &elements;
-        save->mineralUnlockList = &unlockedMinerals;
-        save->mineralDataBase = &minerals;
+        save = &record.Build(manager);
 
         ads = &manager.AddComponent<game::AdsManager>();
         ads->gameId = "1234567";

@@ -15,6 +15,7 @@
 #include "game/shell/Notification.h"
 #include "game/workplace/UserInterface.h"
 #include "game/workplace/Vibrator.h"
+#include "scene/ProgressRecord.h"
 #include "services/vibration/DeviceVibrationService.h"
 
 #include <algorithm>
@@ -33,12 +34,8 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         engine::SceneObject& manager = scene->CreateObject("GameManager");
-        save = &manager.AddComponent<game::SaveControl>();
-        save->savePath = "/progress.sav";
-        save->elementUnlockList = &elements;
-        save->elementDataBase = &elementDataBase;
-        save->mineralUnlockList = &minerals;
-        save->mineralDataBase = &mineralDataBase;
+        save = &scene::ProgressRecord{elements, elementDataBase, minerals, mineralDataBase}.Build(
+            manager);
 
         engine::SceneObject& panels = scene->CreateObject("SidePanels");
         panels.SetActive(false);

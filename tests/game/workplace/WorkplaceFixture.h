@@ -25,6 +25,7 @@
 #include "game/workplace/UserInterface.h"
 #include "game/workplace/Vibrator.h"
 #include "scene/ListsScene.h"
+#include "scene/ProgressRecord.h"
 #include "scene/WorkplaceScene.h"
 #include "services/vibration/DeviceVibrationService.h"
 
@@ -112,12 +113,8 @@ protected:
         discovery->SetActive(false);
 
         manager = &scene->CreateObject("GameManager");
-        save = &manager->AddComponent<game::SaveControl>();
-        save->savePath = "/progress.sav";
-        save->mineralDataBase = &minerals;
-        save->elementDataBase = &elements;
-        save->mineralUnlockList = &unlockedMinerals;
-        save->elementUnlockList = &unlockedElements;
+        save = &scene::ProgressRecord{unlockedElements, elements, unlockedMinerals, minerals}.Build(
+            *manager);
         buttons = &manager->AddComponent<game::ButtonsControl>();
         buttons->workPlace = workArea;
         buttons->PanelCollider = &scene->CreateObject("PanelCollider", canvas);
