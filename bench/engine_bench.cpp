@@ -2,7 +2,9 @@
 // 200 running tweens, and the draw list built from them.
 #include "backends/headless/RecordingAudioDevice.h"
 #include "backends/headless/SimulatedWallClock.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/SpriteRenderer.h"

@@ -13,6 +13,7 @@
 #include "backends/sdl/TtfFonts.h"
 #include "backends/sdl/TtfTextMeasurer.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/DrawListBuilder.h"
 #include "game/Tag.h"
 

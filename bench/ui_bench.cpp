@@ -2,7 +2,10 @@
 // does) and one frame of scrolling it, cells refilled and the frame drawn.
 #include "backends/headless/RecordingAudioDevice.h"
 #include "backends/headless/SimulatedWallClock.h"
+#include "engine/core/EventLog.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/storage/PreferenceStore.h"

@@ -2,6 +2,7 @@
 
 #include "backends/headless/RecordingAudioDevice.h"
 #include "backends/headless/SimulatedWallClock.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/text/TextMeasurer.h"

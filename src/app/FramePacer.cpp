@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/jsonlines.h"
+#include "engine/core/SceneObject.h"
 
 #include "backends/headless/RecordingHapticDevice.h"
 #include "backends/headless/RecordingTextInputDevice.h"

@@ -3,6 +3,8 @@
 #include "app/GameSession.h"
 #include "app/jsonlines.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/storage/files.h"
 #include "engine/util/DecimalText.h"

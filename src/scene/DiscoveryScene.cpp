@@ -4,6 +4,7 @@
 #include "content/art/Icons.h"
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/AnimationStates.h"

@@ -3,6 +3,7 @@
 #include "content/art/GamePictures.h"
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"

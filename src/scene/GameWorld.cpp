@@ -2,7 +2,9 @@
 
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/OverlayStack.h"
 #include "game/Layer.h"
 #include "game/catalogue/SaveControl.h"
 #include "game/hints/AdsTimeControl.h"

@@ -3,6 +3,7 @@
 #include "content/advertising/AdvertisingSettings.h"
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/storage/AssetReader.h"
 #include "engine/ui/AnimationStates.h"

@@ -4,6 +4,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"

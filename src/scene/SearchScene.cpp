@@ -3,6 +3,7 @@
 #include "content/art/Icons.h"
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/device/TextInputDevice.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/AnimationStates.h"

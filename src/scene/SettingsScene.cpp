@@ -7,6 +7,7 @@
 #include "content/sound/MusicLoop.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/AnimationStates.h"

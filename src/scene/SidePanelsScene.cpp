@@ -2,6 +2,7 @@
 
 #include "content/art/Icons.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,9 @@
 #include "scene/authoring.h"
 
 #include "content/art/Icons.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,6 @@
 #include "SceneFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 
 #include "app/FramePacer.h"
 #include "engine/core/Sequence.h"

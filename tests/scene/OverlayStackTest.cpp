@@ -1,3 +1,4 @@
+#include "engine/ui/OverlayStack.h"
 #include "game/lists/GameFixture.h"
 
 #include <gtest/gtest.h>

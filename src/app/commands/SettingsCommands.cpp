@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/search/SableInputField.h"
 #include "game/search/SearchElementInput.h"

@@ -1,8 +1,13 @@
 #include "engine/core/EventLog.h"
 
-#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <utility>
 
 namespace engine {
+
+void EventLog::Emit(const std::string& type) { Emit(type, nlohmann::json::object()); }
 
 void EventLog::Emit(const std::string& type, nlohmann::json fields) {
     listeners_.Raise(type, fields);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Event.h"
 
@@ -16,7 +16,8 @@ class EventLog {
 public:
     using Listener = std::function<void(const std::string& type, const nlohmann::json& fields)>;
 
-    void Emit(const std::string& type, nlohmann::json fields = nlohmann::json::object());
+    void Emit(const std::string& type); // with no fields
+    void Emit(const std::string& type, nlohmann::json fields);
     int AddListener(Listener listener);
     void RemoveListener(int token);
 

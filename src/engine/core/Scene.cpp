@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/RequiredLinks.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/util/Log.h"
 

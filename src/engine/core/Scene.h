@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/EventLog.h"
-#include "engine/core/RequiredLinks.h"
+#include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -15,6 +15,8 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/util/Random.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,10 +28,13 @@ namespace engine {
 
 class AudioDevice;
 class BoxCollider2D;
+class Component;
+class EventLog;
 class Log;
 class PreferenceStore;
 class TextMeasurer;
 class WallClock;
+struct MissingLink;
 
 // What the platform lends a scene: the log, storage, audio, the wall clock, text measuring.
 struct Platform {

@@ -1,6 +1,8 @@
 #include "engine/render/Canvas.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 

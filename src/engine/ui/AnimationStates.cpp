@@ -1,6 +1,8 @@
 #include "engine/ui/AnimationStates.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/util/Log.h"
 

@@ -1,12 +1,14 @@
 #include "engine/ui/OverlayStack.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Canvas.h"
 
 #include <algorithm>
 #include <cassert>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ListCell.h"
 #include "engine/ui/ScrollView.h"

@@ -3,6 +3,7 @@
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>

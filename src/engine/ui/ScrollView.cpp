@@ -2,6 +2,7 @@
 
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/rect_utility.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/device/TextInputDevice.h"
 #include "engine/text/RichText.h"
 #include "engine/text/utf8.h"

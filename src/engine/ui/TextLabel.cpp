@@ -1,12 +1,14 @@
 #include "engine/ui/TextLabel.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/text/TextMeasurer.h"
 #include "engine/ui/FadeGroup.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 

@@ -1,6 +1,9 @@
 #include "engine/ui/UiEventSystem.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchArbiter.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Graphic.h"

@@ -1,5 +1,9 @@
 #include "game/discovery/Achievements.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Scene.h"
 #include "engine/util/Log.h"
 #include "services/gameservices/GameServicesClient.h"

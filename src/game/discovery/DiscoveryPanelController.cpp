@@ -1,5 +1,8 @@
 #include "game/discovery/DiscoveryPanelController.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "game/discovery/achievementprogress.h"
 
 #include "engine/core/RequiredLinks.h"

@@ -1,7 +1,11 @@
 #include "game/discovery/NewMineralButton.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/encyclopedia/DescriptionPanelControl.h"
 #include "game/hints/InterstitialAdsControl.h"

@@ -1,7 +1,11 @@
 #include "game/encyclopedia/DescriptionPanelControl.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollView.h"

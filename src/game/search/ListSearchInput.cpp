@@ -1,7 +1,12 @@
 #include "game/search/ListSearchInput.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"

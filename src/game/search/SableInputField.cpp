@@ -1,6 +1,7 @@
 #include "game/search/SableInputField.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/rect_utility.h"
 #include "engine/util/Log.h"
 #include "services/textinput/NativeInputField.h"

@@ -1,5 +1,8 @@
 #include "game/search/SearchEncyclopediaInput.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "game/encyclopedia/EncyclopediaScrollRect.h"

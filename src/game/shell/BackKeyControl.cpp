@@ -1,6 +1,10 @@
 #include "game/shell/BackKeyControl.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/OverlayStack.h"
 
 #include <algorithm>
 

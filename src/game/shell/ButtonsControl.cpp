@@ -1,8 +1,13 @@
 #include "game/shell/ButtonsControl.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

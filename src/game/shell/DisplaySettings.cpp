@@ -1,5 +1,6 @@
 #include "game/shell/DisplaySettings.h"
 
+#include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PreferenceStore.h"

@@ -1,7 +1,10 @@
 #include "game/shell/OpeningManager.h"
 
+#include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Image.h"
 

@@ -1,8 +1,11 @@
 #include "game/shell/SettingsControl.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EventLog.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "game/workplace/BoardStore.h"
 
+#include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

@@ -1,5 +1,8 @@
 #include "game/workplace/ClearWorkArea.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,9 @@
 #include "game/workplace/SFXManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

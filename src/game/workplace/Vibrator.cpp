@@ -1,5 +1,8 @@
 #include "game/workplace/Vibrator.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "engine/core/Scene.h"
 #include "services/vibration/VibrationService.h"
 

@@ -1,5 +1,8 @@
 #include "services/gameservices/AchievementBanner.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AnimationStates.h"

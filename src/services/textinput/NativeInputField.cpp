@@ -1,6 +1,7 @@
 #include "services/textinput/NativeInputField.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/device/TextInputDevice.h"
 #include "engine/ui/rect_utility.h"
 #include "services/textinput/NativeTextInput.h"

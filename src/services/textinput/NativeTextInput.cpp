@@ -1,6 +1,9 @@
 #include "services/textinput/NativeTextInput.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+#include <string>
 
 namespace services {
 

@@ -1,4 +1,7 @@
 #include "SceneFixture.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SortingLayers.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"

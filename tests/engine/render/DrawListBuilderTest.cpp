@@ -1,3 +1,5 @@
+#include "engine/core/SceneObject.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/UiFixture.h"
 
 #include "engine/render/DrawListBuilder.h"

@@ -1,4 +1,6 @@
 #include "SceneFixture.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 
 #include "engine/tween/Ease.h"
 

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/core/SceneObject.h"
 
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/GridLayoutGroup.h"

@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneObject.h"
 
 #include "engine/ui/rect_utility.h"
 

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/core/SceneObject.h"
 
 #include "engine/core/RequiredLinks.h"
 #include "engine/render/Canvas.h"

@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 
 #include "engine/render/Canvas.h"
 #include "engine/ui/ScrollView.h"

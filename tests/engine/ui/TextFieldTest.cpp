@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/core/SceneObject.h"
 
 #include "backends/headless/RecordingTextInputDevice.h"
 #include "engine/render/DrawListBuilder.h"

@@ -1,4 +1,5 @@
 #include "game/catalogue/ItemDisplay.h"
+#include "engine/core/SceneObject.h"
 
 #include "SceneFixture.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,5 @@
 #include "game/catalogue/SaveControl.h"
+#include "engine/core/SceneObject.h"
 
 #include "FileFaults.h"
 #include "SceneFixture.h"

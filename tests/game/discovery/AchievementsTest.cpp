@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "engine/core/SceneObject.h"
 
 #include "game/discovery/Achievements.h"
 #include "services/gameservices/AchievementsScreen.h"

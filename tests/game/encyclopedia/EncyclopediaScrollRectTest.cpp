@@ -1,3 +1,5 @@
+#include "engine/core/RequiredLinks.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/UiFixture.h"
 #include "game/encyclopedia/DescriptionPage.h"
 

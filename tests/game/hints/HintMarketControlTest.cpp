@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "engine/core/SceneObject.h"
 #include "game/hints/TestDialog.h"
 
 #include "game/catalogue/ItemDataBase.h"

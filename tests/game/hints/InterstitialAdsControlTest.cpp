@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "engine/core/SceneObject.h"
 
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/hints/AdsManager.h"

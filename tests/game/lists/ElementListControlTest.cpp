@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "engine/core/EventLog.h"
 #include "engine/storage/files.h"
 #include "game/lists/LeavingNote.h"
 

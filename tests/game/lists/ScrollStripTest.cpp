@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "engine/input/Input.h"
 
 #include "engine/ui/ScrollView.h"
 

@@ -1,4 +1,7 @@
 #include "game/search/SableInputField.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 
 #include "SceneFixture.h"
 #include "backends/headless/RecordingTextInputDevice.h"

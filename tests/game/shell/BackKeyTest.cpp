@@ -1,3 +1,5 @@
+#include "engine/core/EventLog.h"
+#include "engine/input/Input.h"
 #include "game/lists/GameFixture.h"
 
 #include "engine/ui/Button.h"

@@ -1,4 +1,5 @@
 #include "game/shell/ButtonGroup.h"
+#include "engine/core/SceneObject.h"
 
 #include "SceneFixture.h"
 

@@ -1,4 +1,6 @@
 #include "SceneFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "game/Tag.h"
 #include "game/hints/TestDialog.h"
 

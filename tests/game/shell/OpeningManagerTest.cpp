@@ -1,4 +1,6 @@
 #include "game/shell/OpeningManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 
 #include "SceneFixture.h"
 #include "engine/ui/AnimationStates.h"

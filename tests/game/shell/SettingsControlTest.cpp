@@ -1,4 +1,5 @@
 #include "game/shell/SettingsControl.h"
+#include "engine/core/SceneObject.h"
 
 #include "SceneFixture.h"
 #include "backends/headless/RecordingHapticDevice.h"

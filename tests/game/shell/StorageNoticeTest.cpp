@@ -1,4 +1,5 @@
 #include "game/shell/StorageNotice.h"
+#include "engine/core/EventLog.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/storage/files.h"
 #include "engine/ui/TextLabel.h"

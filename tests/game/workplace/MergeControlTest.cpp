@@ -1,4 +1,5 @@
 #include "WorkplaceFixture.h"
+#include "engine/core/SceneObject.h"
 #include "game/Tag.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "game/lists/GameFixture.h"
 
 #include "engine/core/Scene.h"

@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "engine/core/SceneObject.h"
 
 #include "engine/ui/TextLabel.h"
 #include "services/advertising/AdvertCard.h"

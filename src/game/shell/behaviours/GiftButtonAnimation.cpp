@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 
 namespace game {

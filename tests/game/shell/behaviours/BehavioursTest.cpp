@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "engine/core/SceneObject.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Canvas.h"
