@@ -1,5 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <limits>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "game/catalogue/SaveControl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/EventLog.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"

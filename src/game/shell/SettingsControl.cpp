@@ -1,5 +1,7 @@
 #include "game/shell/SettingsControl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/RectTransform.h"

@@ -21,6 +21,7 @@
 #include "game/workplace/SFXManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>

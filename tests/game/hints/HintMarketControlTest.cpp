@@ -17,6 +17,7 @@
 #include "services/advertising/OfflineAdvertisingService.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 

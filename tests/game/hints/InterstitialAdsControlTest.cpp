@@ -9,6 +9,7 @@
 #include "services/advertising/OfflineAdvertisingService.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "game/workplace/SFXManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

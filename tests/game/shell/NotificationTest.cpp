@@ -5,6 +5,7 @@
 #include "game/hints/TestDialog.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
