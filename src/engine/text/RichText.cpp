@@ -2,6 +2,7 @@
 
 #include "engine/text/utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -103,10 +104,11 @@ std::optional<Tag> ParseTag(std::string_view inner) {
 }
 
 // Replays the open tags over the base style, so a tag may close out of order without
-// disturbing the others.
-TextStyle StyleOf(const TextStyle& base, const std::vector<Tag>& open) {
+// disturbing the others. A size is raised to `minSize`, scaled as the scripts around it.
+TextStyle StyleOf(const TextStyle& base, const std::vector<Tag>& open, float minSize) {
     TextStyle style = base;
     int scripts = 0;
+    float floor = minSize;
     for (const Tag& tag : open) {
         switch (tag.kind) {
         case TagKind::Bold: style.bold = true; break;
@@ -115,8 +117,8 @@ TextStyle StyleOf(const TextStyle& base, const std::vector<Tag>& open) {
             style.color = {tag.color.r, tag.color.g, tag.color.b, base.color.a};
             break;
         case TagKind::Size:
-            style.size = tag.size;
-            if (scripts == 0) style.lineSize = tag.size;
+            style.size = std::max(tag.size, floor);
+            if (scripts == 0) style.lineSize = style.size;
             break;
         case TagKind::Sub:
         case TagKind::Sup:
@@ -124,6 +126,7 @@ TextStyle StyleOf(const TextStyle& base, const std::vector<Tag>& open) {
                                                              : RichText::kSuperscriptShift) *
                                    style.size;
             style.size *= RichText::kScriptScale;
+            floor *= RichText::kScriptScale;
             ++scripts;
             break;
         }
@@ -133,10 +136,12 @@ TextStyle StyleOf(const TextStyle& base, const std::vector<Tag>& open) {
 
 } // namespace
 
-RichText RichText::Parse(std::string_view source, const TextStyle& base, bool markup) {
+RichText RichText::Parse(std::string_view source, const TextStyle& base, bool markup,
+                         float minSize) {
     RichText parsed;
     parsed.base_ = base;
-    parsed.base_.lineSize = base.size;
+    parsed.base_.size = std::max(base.size, minSize);
+    parsed.base_.lineSize = parsed.base_.size;
     std::vector<Tag> open;
     TextStyle style = parsed.base_;
     size_t i = 0;
@@ -160,7 +165,7 @@ RichText RichText::Parse(std::string_view source, const TextStyle& base, bool ma
                             }
                     }
                     if (applied) {
-                        style = StyleOf(parsed.base_, open);
+                        style = StyleOf(parsed.base_, open, minSize);
                         i = close + 1;
                         continue;
                     }

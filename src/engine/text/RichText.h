@@ -43,8 +43,11 @@ public:
     static constexpr float kSuperscriptShift = 0.35f;
 
     RichText() = default;
-    // Without `markup` every character is shown as written.
-    static RichText Parse(std::string_view source, const TextStyle& base, bool markup = true);
+    // Without `markup` every character is shown as written. No text is set under `minSize`
+    // (large text), the base and <size=n> alike; sub- and superscripts stay their scale of the
+    // text they belong to, so a formula still reads as one.
+    static RichText Parse(std::string_view source, const TextStyle& base, bool markup = true,
+                          float minSize = 0);
 
     const std::vector<StyledRun>& Runs() const { return runs_; }
     const TextStyle& BaseStyle() const { return base_; }

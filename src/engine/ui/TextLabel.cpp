@@ -16,8 +16,9 @@ float TextLabel::ShownFontSize() const { return std::max(fontSize, GetScene().mi
 
 bool TextLabel::ShapeChanged() const {
     const Shape& p = parsedShape_;
-    return !hasParsed_ || p.text != text || p.fontSize != ShownFontSize() || p.bold != bold ||
-           p.italic != italic || p.richText != richText || p.wordWrap != wordWrap ||
+    return !hasParsed_ || p.text != text || p.fontSize != fontSize ||
+           p.minSize != GetScene().minTextSize || p.bold != bold || p.italic != italic ||
+           p.richText != richText || p.wordWrap != wordWrap ||
            p.horizontal != horizontalAlignment || p.vertical != verticalAlignment ||
            !(p.color == color);
 }
@@ -25,13 +26,15 @@ bool TextLabel::ShapeChanged() const {
 const RichText& TextLabel::Parsed() const {
     if (ShapeChanged()) {
         TextStyle base;
-        base.size = ShownFontSize();
+        base.size = fontSize;
         base.bold = bold;
         base.italic = italic;
         base.color = color;
-        parsed_ = RichText::Parse(text, base, richText);
+        const float minSize = GetScene().minTextSize;
+        parsed_ = RichText::Parse(text, base, richText, minSize);
         parsedShape_ = {text,
-                        base.size,
+                        fontSize,
+                        minSize,
                         bold,
                         italic,
                         richText,

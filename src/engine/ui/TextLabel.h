@@ -42,6 +42,7 @@ private:
     struct Shape {
         std::string text;
         float fontSize = 0;
+        float minSize = 0;
         bool bold = false, italic = false, richText = false, wordWrap = false;
         HorizontalAlignment horizontal = HorizontalAlignment::Left;
         VerticalAlignment vertical = VerticalAlignment::Top;

@@ -94,6 +94,27 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"12 / 150\nDiscovered Mineral", "12 / 150\nDiscovered Mineral"},
         ParseCase{"a\r\nb", "a\nb"}));
 
+// Large text: nothing under the floor, <size=n> included; scripts keep their scale of the
+// text they belong to, so a formula reads as one.
+TEST(RichText, AFloorRaisesEverySizeAndScalesScriptsWithTheirText) {
+    constexpr float kFloor = 30;
+    const ParseCase cases[] = {
+        {"plain", "plain{size=30}"},
+        {"<size=12>a</size>b", "ab{size=30}"},
+        {"<size=40>big</size>", "big{size=40}"},
+        {"CaCO<sub>3</sub>", "CaCO{size=30}|3{size=21,shift=-6}"},
+        {"<sub><size=8>x</size></sub>", "x{size=21,shift=-6}"},
+        {"<size=8><sup>x</sup></size>", "x{size=21,shift=10.5}"},
+    };
+    for (const ParseCase& c : cases) {
+        const RichText text = RichText::Parse(c.source, Base(), true, kFloor);
+        EXPECT_EQ(Describe(text), c.runs) << "source: " << c.source;
+        for (const auto& run : text.Runs())
+            EXPECT_GE(run.style.lineSize, kFloor) << c.source << ": " << run.text;
+    }
+    EXPECT_EQ(Describe(RichText::Parse("<size=12>a", Base())), "a{size=12}") << "no floor";
+}
+
 TEST(RichText, EveryShownCharacterKnowsItsSourceIndex) {
     const RichText text = RichText::Parse("H<sub>2</sub>O é", Base());
     std::vector<int> sources;
