@@ -293,6 +293,14 @@ void DiscoveryScene::BuildAchievementsScreen(GameWorld& world,
     goals.push_back(game::FamilyGoal("Carbonates", catalogue.carbonateMineralList));
     goals.push_back(game::FamilyGoal("Sulfides", catalogue.sulfideMineralList));
     goals.push_back(game::FamilyGoal("Silicates", catalogue.silicateMineralList));
+    std::vector<game::AchievementGoal> unnamed = goals;
+    for (game::AchievementGoal& goal : unnamed)
+        goal.name.clear();
+    screen.countOf = [goals = std::move(unnamed),
+                      discovered = &world.UnlockedMineralList()](size_t index) {
+        return index < goals.size() ? game::ProgressText(goals[index], discovered->listSO)
+                                    : std::string();
+    };
     screen.progressOf = [goals = std::move(goals),
                          discovered = &world.UnlockedMineralList()](size_t index) {
         return index < goals.size() ? game::ProgressText(goals[index], discovered->listSO)

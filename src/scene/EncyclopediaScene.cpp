@@ -183,7 +183,7 @@ void EncyclopediaScene::Build(GameWorld& world) {
     constexpr float kFamiliesTop = kShelfTop + kShelfHeight + 10;
     constexpr int kChipColumns = 4;
     constexpr float kChipGap = 6;
-    constexpr float kChipHeight = 54; // two lines of large text
+    constexpr float kChipHeight = 54; // two lines of large text; a row grows for a third
     constexpr float kFamiliesWidth = engine::Camera::kReferenceSize.x - 2 * kMargin;
     constexpr float kChipWidth = (kFamiliesWidth - (kChipColumns - 1) * kChipGap) / kChipColumns;
     const std::vector<std::string> families =
@@ -196,6 +196,9 @@ void EncyclopediaScene::Build(GameWorld& world) {
     familyFilter = &familyStrip.AddComponent<game::FamilyFilter>();
     familyFilter->itemDataBase = &catalogue.mineralDataBase;
     familyFilter->unlockedItemList = &world.UnlockedMineralList();
+    familyFilter->columns = kChipColumns;
+    familyFilter->chipHeight = kChipHeight;
+    familyFilter->chipGap = kChipGap;
     for (size_t i = 0; i < families.size(); ++i) {
         const float column = static_cast<float>(static_cast<int>(i) % kChipColumns);
         const float row = static_cast<float>(static_cast<int>(i) / kChipColumns);
@@ -223,6 +226,7 @@ void EncyclopediaScene::Build(GameWorld& world) {
         Anchored(scene, "Viewport", body, kStretchFromTop, {0, -kListTop},
                  {-2 * style::kSpacing, -kListTop - style::kSpacing});
     viewport.AddComponent<engine::RectMask>();
+    familyFilter->below = &viewport;
     engine::SceneObject& cells = TopStrip(scene, "Content", viewport, 0, 0, 0);
     auto& grid = cells.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = kCellSize;

@@ -8,6 +8,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/GrowToText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RecyclingList.h"
@@ -360,6 +361,8 @@ void ListsScene::BuildFooter(GameWorld& world) {
                                             {-2 * style::kSpacing, -2 * style::kSpacing});
     endBannerText =
         &Label(endText, "", style::kSmallSize, style::kText, engine::HorizontalAlignment::Center);
+    // Both cards grow upwards, into the room under the work area, for lines of large text.
+    endBanner->AddComponent<engine::GrowToText>().label = endBannerText;
     endBanner->SetActive(false);
 
     // Above the remaining label, so it hides it not; over the end banner, which outlasts it.
@@ -368,10 +371,13 @@ void ListsScene::BuildFooter(GameWorld& world) {
     Fill(note, style::kPanelRaised, style::kCornerRadius, false);
     engine::SceneObject& noteText =
         Anchored(scene, "Text", note, kStretch, {0, 0}, {-2 * style::kSpacing, -style::kSpacing});
+    // Before the note's own layout, which lifts it clear of the gift button by its grown box.
+    auto& grow = note.AddComponent<engine::GrowToText>();
     leavingNote = &note.AddComponent<game::LeavingNote>();
     leavingNote->keepClearOf = giftButton;
     leavingNote->label =
         &Label(noteText, "", style::kSmallSize, style::kText, engine::HorizontalAlignment::Center);
+    grow.label = leavingNote->label;
     note.SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "game/encyclopedia/FamilyFilter.h"
 
 #include "engine/core/EventLog.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace game {
@@ -19,7 +21,8 @@ namespace game {
 void FamilyFilter::RequireLinks(engine::RequiredLinks& links) const {
     links.Need("itemDataBase", itemDataBase)
         .Need("unlockedItemList", unlockedItemList)
-        .Need("search", search);
+        .Need("search", search)
+        .Need("below", below);
 }
 
 std::vector<std::string> FamilyFilter::Categories(const ItemDataBase& minerals) {
@@ -62,6 +65,37 @@ void FamilyFilter::UpdateCounts() {
             chip.label->text = chip.category + "\n" + std::to_string(chip.found) + " / " +
                                std::to_string(chip.total);
     }
+    LayOut();
+}
+
+void FamilyFilter::LayOut() {
+    const size_t perRow = static_cast<size_t>(std::max(columns, 1));
+    float top = 0;
+    for (size_t first = 0; first < chips.size(); first += perRow) {
+        const size_t end = std::min(chips.size(), first + perRow);
+        float height = chipHeight;
+        for (size_t i = first; i < end; ++i)
+            if (chips[i].label && chips[i].object)
+                height = std::max(height, std::ceil(chips[i].label->PreferredHeight(
+                                              chips[i].object->RectSize().x)));
+        for (size_t i = first; i < end; ++i) {
+            if (!chips[i].object) continue;
+            engine::RectTransform& rect = chips[i].object->Rect();
+            rect.anchoredPosition.y = -top;
+            rect.sizeDelta.y = height;
+        }
+        top += height + chipGap;
+    }
+    // The strip keeps its top and the viewport its foot; what the strip gains the viewport
+    // gives up.
+    engine::RectTransform& strip = Object().Rect();
+    const float grow = (chips.empty() ? 0 : top - chipGap) - strip.sizeDelta.y;
+    if (grow == 0) return;
+    strip.sizeDelta.y += grow;
+    strip.anchoredPosition.y -= (1 - strip.pivot.y) * grow;
+    engine::RectTransform& viewport = below->Rect();
+    viewport.sizeDelta.y -= grow;
+    viewport.anchoredPosition.y -= viewport.pivot.y * grow;
 }
 
 void FamilyFilter::ShowSelection() {

@@ -35,6 +35,13 @@ public:
     UnlockedItemList* unlockedItemList = nullptr;
     SearchEncyclopediaInput* search = nullptr;
     std::vector<Chip> chips; // in the catalogue's order of first appearance
+    // The chips lie in rows of `columns`, each row as tall as its tallest text needs and never
+    // lower than `chipHeight`, `chipGap` apart; the strip is as tall as its rows, and `below`
+    // (the grid's viewport) starts as far under its foot as it was authored to.
+    int columns = 1;
+    float chipHeight = 0;
+    float chipGap = 0;
+    engine::SceneObject* below = nullptr;
 
     // The categories of `minerals`, each once, in order of first appearance.
     static std::vector<std::string> Categories(const ItemDataBase& minerals);
@@ -45,8 +52,10 @@ public:
     void Clear(bool refilter = true);
     // The chosen family, or empty.
     const std::string& Selected() const { return selected_; }
-    // Recounts the found minerals of each family into the chips' labels.
+    // Recounts the found minerals of each family into the chips' labels, and lays the chips
+    // out for them at the size the text is drawn now.
     void UpdateCounts();
+    void LayOut();
 
 protected:
     void RequireLinks(engine::RequiredLinks& links) const override;

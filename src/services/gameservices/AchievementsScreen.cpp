@@ -8,8 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/rect_utility.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace services {
 
@@ -30,6 +32,23 @@ void AchievementsScreen::OnCreate() {
     if (closeButton) closeSubscription_ = closeButton->AddListener([this] { Hide(); });
 }
 
+// The state takes the width its longest line needs and the title and description the rest of
+// the row, so that neither wraps while the row holds both side by side, as with large text.
+// False when the description is still too long for its line.
+bool AchievementsScreen::FitRow(const Row& row) {
+    if (!row.object || !row.title || !row.description || !row.state) return true;
+    engine::SceneObject& state = row.state->Object();
+    const float stateWidth = std::ceil(row.state->PreferredSize().x);
+    engine::SetRectSize(state, 0, stateWidth);
+    const float stateRoom = -state.AnchoredPosition().x + stateWidth + kStateGap;
+    for (engine::TextLabel* text : {row.title, row.description}) {
+        engine::SceneObject& object = text->Object();
+        engine::SetRectSize(object, 0,
+                            row.object->RectSize().x - object.AnchoredPosition().x - stateRoom);
+    }
+    return row.description->PreferredSize().x <= row.description->Object().RectSize().x;
+}
+
 void AchievementsScreen::ShowList(const std::vector<OfflineGameServices::Entry>& entries) {
     const size_t unlocked = static_cast<size_t>(
         std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.unlocked; }));
@@ -46,10 +65,15 @@ void AchievementsScreen::ShowList(const std::vector<OfflineGameServices::Entry>&
         if (row.title) row.title->text = entry.info.title;
         if (row.description) row.description->text = entry.info.description;
         if (row.state) {
-            row.state->text = entry.unlocked ? "Unlocked " + entry.unlockedOn : "Locked";
+            const std::string state = entry.unlocked ? "Unlocked " + entry.unlockedOn : "Locked";
             const std::string progress = !entry.unlocked && progressOf ? progressOf(i) : "";
-            if (!progress.empty()) row.state->text += "\n" + progress;
+            row.state->text = progress.empty() ? state : state + "\n" + progress;
             row.state->color = entry.unlocked ? unlockedColor : lockedColor;
+            // A description that would wrap beside the named progress gets the bare count.
+            if (!FitRow(row) && !progress.empty() && countOf) {
+                row.state->text = state + "\n" + countOf(i);
+                FitRow(row);
+            }
         }
         if (row.badge) row.badge->sprite = entry.unlocked ? unlockedBadge : lockedBadge;
     }

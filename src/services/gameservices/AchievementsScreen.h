@@ -47,6 +47,9 @@ public:
     // How far the player is towards the achievement at `index` (number order), shown under
     // "Locked"; empty shows nothing. The game knows this, the client does not.
     std::function<std::string(size_t index)> progressOf;
+    // The same progress as a bare count ("0 / 3"), for a row too narrow for its name; may be
+    // empty.
+    std::function<std::string(size_t index)> countOf;
 
     void ShowList(const std::vector<OfflineGameServices::Entry>& entries);
     void ShowOffer();
@@ -59,6 +62,9 @@ protected:
     void OnCreate() override;
 
 private:
+    static constexpr float kStateGap = 12; // between a row's texts and its state
+    bool FitRow(const Row& row);
+
     engine::Subscription signOutSubscription_;
     engine::Subscription signInSubscription_;
     engine::Subscription closeSubscription_;
