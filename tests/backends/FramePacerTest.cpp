@@ -1,9 +1,9 @@
 #include "SceneFixture.h"
-#include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 
 #include "app/FramePacer.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawListBuilder.h"
 
 namespace {

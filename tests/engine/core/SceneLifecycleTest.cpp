@@ -1,8 +1,8 @@
 #include "SceneFixture.h"
+
 #include "engine/core/ObjectRef.h"
 #include "engine/core/RequiredLinks.h"
 #include "engine/core/SceneObject.h"
-
 #include "engine/physics/BoxCollider2D.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
-#include "engine/core/SceneObject.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
 
 #include <gtest/gtest.h>

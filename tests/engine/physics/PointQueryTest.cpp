@@ -1,11 +1,11 @@
 #include "SceneFixture.h"
+
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/SortingLayers.h"
-
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>

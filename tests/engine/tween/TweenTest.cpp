@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
-
 #include "engine/tween/Ease.h"
 
 #include <gtest/gtest.h>

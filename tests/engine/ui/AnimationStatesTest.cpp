@@ -1,6 +1,6 @@
 #include "UiFixture.h"
-#include "engine/core/SceneObject.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/FadeGroup.h"
 

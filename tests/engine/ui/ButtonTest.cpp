@@ -1,6 +1,6 @@
 #include "UiFixture.h"
-#include "engine/core/SceneObject.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "UiFixture.h"
+
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
-
 #include "engine/ui/rect_utility.h"
 
 #include <gtest/gtest.h>

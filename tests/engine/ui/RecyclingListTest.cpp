@@ -1,7 +1,7 @@
 #include "UiFixture.h"
-#include "engine/core/SceneObject.h"
 
 #include "engine/core/RequiredLinks.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ListCell.h"

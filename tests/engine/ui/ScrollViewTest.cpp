@@ -1,7 +1,7 @@
 #include "UiFixture.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-
 #include "engine/render/Canvas.h"
 #include "engine/ui/ScrollView.h"
 

@@ -1,7 +1,7 @@
 #include "UiFixture.h"
-#include "engine/core/SceneObject.h"
 
 #include "backends/headless/RecordingTextInputDevice.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TextLabel.h"

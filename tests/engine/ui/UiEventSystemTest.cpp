@@ -1,9 +1,9 @@
 #include "UiFixture.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/render/SortingLayers.h"
-
 #include "engine/render/Canvas.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiEventSystem.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "SceneFixture.h"
+
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-
 #include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
 

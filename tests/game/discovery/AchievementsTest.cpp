@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
-#include "engine/core/SceneObject.h"
 
+#include "engine/core/SceneObject.h"
 #include "game/discovery/Achievements.h"
 #include "services/gameservices/AchievementsScreen.h"
 #include "services/gameservices/OfflineGameServices.h"

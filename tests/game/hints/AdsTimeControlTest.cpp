@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
-#include "engine/core/SceneObject.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "game/hints/AdsTimeControl.h"
 

@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
-#include "engine/core/SceneObject.h"
 
+#include "engine/core/SceneObject.h"
 #include "game/catalogue/UnlockedItemList.h"
 #include "game/hints/AdsManager.h"
 #include "game/hints/HintMarketControl.h"

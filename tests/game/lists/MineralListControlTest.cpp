@@ -1,6 +1,6 @@
 #include "GameFixture.h"
-#include "engine/input/Input.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ListCell.h"
 #include "engine/ui/RecyclingList.h"

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
-#include "engine/input/Input.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "WorkplaceFixture.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchArbiter.h"
-
 #include "game/Layer.h"
 #include "game/workplace/MouseData.h"
 

@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
-#include "engine/core/SceneObject.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
