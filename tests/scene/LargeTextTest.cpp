@@ -10,6 +10,7 @@
 #include "backends/sdl/TtfTextMeasurer.h"
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
