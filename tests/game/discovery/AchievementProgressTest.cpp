@@ -24,8 +24,7 @@ TEST(AchievementProgress, CountsTheDiscoveriesOrTheFamilysMembersFound) {
 class AchievementProgressScreenTest : public fixtures::GameFixture {};
 
 TEST_F(AchievementProgressScreenTest, LockedRowsShowTheirProgressAndUnlockedOnesTheirDay) {
-    DiscoverMore(5);
-    World().discovery.achievements->UnlockAchievement(1); // as the fifth discovery's panel does
+    DiscoverMore(5); // the fifth discovery's panel unlocks the first achievement
     Frames(1);
     World().discovery.achievements->ShowAchievements();
     Frames(1);

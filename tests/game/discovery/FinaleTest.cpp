@@ -2,7 +2,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/discovery/CollectionRecord.h"
-#include "game/discovery/DiscoveryPanelController.h"
 #include "game/discovery/FinaleControl.h"
 #include "game/lists/GameFixture.h"
 #include "game/shell/BackKeyControl.h"
@@ -23,24 +22,20 @@ class FinaleTest : public fixtures::GameFixture {
 protected:
     game::FinaleControl& Finale() { return *World().discovery.finale; }
     game::CollectionRecord& Record() { return *World().discovery.collectionRecord; }
-    void CloseDiscoveryPanel() {
-        World().discovery.discoveryPanelController->Close();
-        Frames(1);
-    }
     std::string RecordPath() const { return dataDir + "/collection.json"; }
 };
 
 TEST_F(FinaleTest, TheLastDiscoveryOpensItAndBackOrTheBannerCloseAndReopenIt) {
-    World().settings.tutorialControl->End();
     const int all = static_cast<int>(Catalogue().mineralDataBase.ItemList.size());
-    DiscoverMore(all - 1);
-    CloseDiscoveryPanel();
+    StartFound(all - 2);
+    World().settings.tutorialControl->End();
+    DiscoverMore(1);
     EXPECT_FALSE(Finale().Showing()) << "one mineral still to find";
 
     Record().playSeconds = 2 * 3600 + 5 * 60 + 10;
     Record().hintsUsed = 7;
     DiscoverMore(1);
-    CloseDiscoveryPanel();
+    Frames(1);
     ASSERT_TRUE(Finale().Showing());
     EXPECT_EQ(Finale().timeText->text, "Time played: 2 h 05 min");
     EXPECT_EQ(Finale().hintsText->text, "Hints used: 7");
@@ -53,7 +48,6 @@ TEST_F(FinaleTest, TheLastDiscoveryOpensItAndBackOrTheBannerCloseAndReopenIt) {
 
     World().sidePanels.backKeyControl->Back();
     EXPECT_FALSE(Finale().Showing()) << "Back closes it";
-    Elements().CheckIfGameEnd();
     ASSERT_TRUE(World().lists.endBanner->ActiveInHierarchy());
     World().lists.endBanner->GetComponent<engine::Button>()->Click();
     EXPECT_TRUE(Finale().Showing()) << "the end banner opens it again";

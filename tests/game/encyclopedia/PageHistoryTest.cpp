@@ -43,8 +43,8 @@ protected:
 TEST_F(PageHistoryTest, BackReturnsPageByPageThenToTheList) {
     for (const char* id : {"Quartz", "Hematite", "Magnetite"})
         Discover(Mineral(id));
-    // Nothing else open for Back to close first: the last discovery's panel, the tutorial.
-    World().discovery.discoveryPanelController->Close();
+    // Nothing else open for Back to close first: each discovery's panel is closed, and the
+    // tutorial goes.
     World().settings.tutorialControl->End();
     World().sidePanels.buttonsControl->Encyclopedia();
     Frames(60);

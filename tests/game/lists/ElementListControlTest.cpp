@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "engine/core/EventLog.h"
 #include "engine/storage/files.h"
+#include "game/catalogue/gifts.h"
 #include "game/lists/LeavingNote.h"
 
 #include <filesystem>
@@ -128,6 +129,7 @@ TEST_F(ElementListControlTest, TakingTheFifthGiftWithThirtyMinerals) {
 }
 
 TEST_F(ElementListControlTest, AfterTheEighthGift) {
+    StartFound(game::gifts::kThreshold[8]); // each gift is there to take in turn
     TakeGiftsBefore(9);
     EXPECT_EQ(RemainingText(), std::string(game::ElementListControl::kAllUnlockedText));
     EXPECT_FALSE(GiftShown());
@@ -143,8 +145,8 @@ TEST_F(ElementListControlTest, AfterTheEighthGift) {
 
 // With every mineral found the footer no longer asks for more discoveries.
 TEST_F(ElementListControlTest, WithEveryMineralFoundTheLabelStopsAskingForMore) {
+    StartFound(static_cast<int>(Catalogue().mineralDataBase.ItemList.size()) - 1);
     TakeGiftsBefore(9);
-    DiscoverMore(static_cast<int>(Catalogue().mineralDataBase.ItemList.size()) - Discovered() - 1);
     EXPECT_EQ(RemainingText(), std::string(game::ElementListControl::kAllUnlockedText));
     DiscoverMore(1);
     EXPECT_EQ(RemainingText(), std::string(game::ElementListControl::kAllFoundText));
@@ -163,8 +165,7 @@ TEST_F(ElementListControlTest, TheEndBannerKeepsClearOfTheWorkAreaAndTheFooterTe
         session.reset();
         std::filesystem::remove_all(dataDir);
         StartGame(width, height);
-        DiscoverMore(static_cast<int>(Catalogue().mineralDataBase.ItemList.size()));
-        Elements().CheckIfGameEnd();
+        StartFound(static_cast<int>(Catalogue().mineralDataBase.ItemList.size()));
         Frames(1);
         const scene::ListsScene& lists = World().lists;
         ASSERT_TRUE(lists.endBanner->ActiveInHierarchy());
@@ -259,9 +260,7 @@ TEST_F(ElementListControlTest, AnExhaustedElementLeavesTheListAndTheWorkArea) {
     Place(*other);
     Frames(1);
     for (const game::Item* mineral : uses)
-        Discover(*mineral);
-    // The discovery panel sorts when it opens; the list views refresh from it.
-    Elements().ShortKeysAlphabetically(Elements().shortedList);
+        Discover(*mineral); // each discovery's panel sorts the list as it opens
     const Names listed = Ids(Elements().shortedList);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), element->name), 0);
     Frames(55);
@@ -272,11 +271,9 @@ TEST_F(ElementListControlTest, AnExhaustedElementLeavesTheListAndTheWorkArea) {
 }
 
 TEST_F(ElementListControlTest, TheEndBanner) {
-    DiscoverMore(static_cast<int>(Catalogue().mineralDataBase.ItemList.size()) - 1);
-    Elements().CheckIfGameEnd();
+    StartFound(static_cast<int>(Catalogue().mineralDataBase.ItemList.size()) - 1);
     EXPECT_FALSE(World().lists.endBanner->ActiveSelf());
-    DiscoverMore(1);
-    Elements().CheckIfGameEnd();
+    DiscoverMore(1); // its panel checks as it opens
     EXPECT_TRUE(World().lists.endBanner->ActiveSelf());
     EXPECT_EQ(World().lists.endBannerText->text,
               "All minerals discovered. For more minerals please wait new updates.");

@@ -10,6 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/catalogue/ItemDisplay.h"
 #include "game/catalogue/SaveControl.h"
+#include "game/discovery/DiscoveryPanelController.h"
 #include "game/lists/ElementListControl.h"
 #include "game/lists/ElementPanelController.h"
 #include "game/lists/ElementScrollRect.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -33,8 +35,7 @@
 namespace fixtures {
 
 // The real game, in process, on a fresh data folder: the lists' tests read and drive its
-// components directly. A discovery goes the way a merge's does once its animation has ended:
-// the index into the record, then the Merging event.
+// components directly. A discovery goes through the real merge of its recipe's ingredients.
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,22 +73,57 @@ protected:
         return *item;
     }
 
+    // A discovery as a player makes it: a work object of each of the mineral's two ingredients
+    // on the work area, one dropped on the other, the merge played to its end (one frame of its
+    // whole animation, then the next) and the discovery panel closed again. Any ingredient is
+    // placed, found or not, unlocked or not: the merge goes by the recipe and the record.
     void Discover(const game::Item& mineral) {
-        game::MergeControl& merge = *World().workplace.mergeControl;
-        merge.mergedItem = &mineral;
-        World().GetSaveControl().mineralListNumerical.push_back(
-            Catalogue().mineralDataBase.IndexOf(&mineral));
-        merge.Merging.Raise(merge);
+        Merge(mineral);
+        World().discovery.discoveryPanelController->Close();
+    }
+    // The same drop and merge, leaving the discovery panel open as the merge's end shows it.
+    void Merge(const game::Item& mineral) {
+        if (!mineral.merge1 || !mineral.merge2)
+            throw std::runtime_error(mineral.name + " has no recipe");
+        game::UserInterface& input = *World().workplace.userInterface;
+        input.merge1Object = &Place(*mineral.merge1);
+        input.merge2Object = &Place(*mineral.merge2);
+        World().workplace.mergeControl->Events_MergeOperation(input);
+        input.merge1Object.Reset(); // as the end of the touch forgets them
+        input.merge2Object.Reset();
+        session->RunFrame(game::MergeControl::kMergeTime);
+        Frames(1);
+        // Stops the test: a loop waiting for discoveries would otherwise wait for ever.
+        const auto& found = World().UnlockedMineralList().listSO;
+        if (std::find(found.begin(), found.end(), &mineral) == found.end() ||
+            !World().discovery.discoveryPanel->ActiveSelf())
+            throw std::runtime_error(mineral.name + ": the merge ended in no discovery");
     }
     // Discovers the next minerals of the catalogue not found yet.
     void DiscoverMore(int count) {
+        for (const game::Item* mineral : NotFound(count))
+            Discover(*mineral);
+    }
+    // Starts the game again from a progress record in which the next `count` minerals of the
+    // catalogue not found yet are found too, written by the game's own save: a starting state
+    // for a test that observes only what comes after.
+    void StartFound(int count) {
+        game::SaveControl& save = World().GetSaveControl();
+        for (const game::Item* mineral : NotFound(count))
+            save.mineralListNumerical.push_back(Catalogue().mineralDataBase.IndexOf(mineral));
+        save.Save();
+        Restart();
+    }
+    // The first `count` minerals of the catalogue not found yet.
+    std::vector<const game::Item*> NotFound(int count) const {
         const auto& found = World().UnlockedMineralList().listSO;
+        std::vector<const game::Item*> next;
         for (const game::Item& mineral : Catalogue().mineralDataBase.ItemList) {
-            if (count == 0) return;
-            if (std::find(found.begin(), found.end(), &mineral) != found.end()) continue;
-            Discover(mineral);
-            --count;
+            if (static_cast<int>(next.size()) == count) break;
+            if (std::find(found.begin(), found.end(), &mineral) == found.end())
+                next.push_back(&mineral);
         }
+        return next;
     }
     int Discovered() const { return static_cast<int>(World().UnlockedMineralList().listSO.size()); }
 

@@ -40,13 +40,12 @@ TEST_F(MineralListControlTest, NewMineralsTakeTheirAlphabeticalPlace) {
     EXPECT_EQ(Ids(Minerals().shortedList), (Names{"Graphite", "Hematite", "Quartz"}));
 }
 
-// A mineral that nothing is made of is never listed, and its work object leaves a second later.
+// A mineral that nothing is made of is never listed, and the work object its merge leaves goes
+// a second later.
 TEST_F(MineralListControlTest, AMineralNoRecipeNeedsIsNeverListed) {
     const game::Item& halite = Mineral("Halite");
     ASSERT_FALSE(NeededLater(halite));
     Discover(Mineral("Quartz"));
-    Place(halite);
-    Frames(1);
     Discover(halite);
     EXPECT_EQ(Rows(*World().lists.mineralScrollRect), (Names{"Quartz"}));
     Frames(55);
@@ -88,14 +87,12 @@ TEST_F(MineralListControlTest, ARemovalDueAfterAResetSparesTheMineralNowInThatPl
     ASSERT_TRUE(final);
     const game::Item& quartz = Mineral("Quartz");
     ASSERT_NE(final, &quartz);
-    Place(*final);
-    Discover(*final);
+    Discover(*final); // its merge leaves a work object of it
     Frames(10);
     World().GetSaveControl().Restart();
     Minerals().AfterResetGame();
     Discover(quartz);
     ASSERT_EQ(World().UnlockedMineralList().listSO.front(), &quartz);
-    Place(quartz);
     Frames(65);
     EXPECT_EQ(WorkObjectsOf(quartz), 1u);
 }

@@ -62,7 +62,6 @@ TEST_F(FormulaSearchTest, AUsedUpElementSaysSoInsteadOfAnEmptyList) {
     ASSERT_TRUE(iron);
     for (const game::Item& m : Catalogue().mineralDataBase.ItemList)
         if (m.merge1 == iron || m.merge2 == iron) Discover(m);
-    Elements().ShortKeysAlphabetically(Elements().shortedList);
     Frames(1);
     const engine::TextLabel& note = *ElementBox().usedUpNote;
 

@@ -52,10 +52,8 @@ TEST_F(BackKeyTest, BackClosesAnAnimatedPanelAsItsOwnCloseDoes) {
     } cases[] = {
         {"discovery",
          [&] {
-             // As a merge's end opens it, the player's controls held while it shows.
-             DiscoverMore(1);
-             World().workplace.userInterface->playerControls = false;
-             World().workplace.mergeControl->DiscoveryPanelOpening();
+             // A merge's end opens it, the player's controls held while it shows.
+             Merge(*NotFound(1).front());
          },
          [&] { return World().discovery.discoveryPanel; },
          [&] { return World().sidePanels.panelCollider; }},

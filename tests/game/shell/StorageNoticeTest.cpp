@@ -109,7 +109,7 @@ TEST_F(StorageNoticeTest, TheLongestMessageFitsInsideTheDialogOnTheScreen) {
         session.reset();
         std::filesystem::remove_all(dataDir);
         StartGame(width, height);
-        DiscoverMore(120); // three figures in what came back
+        StartFound(120); // three figures in what came back
         session.reset();
         const std::string progress = engine::ReadWholeFile(dataDir + "/progress.sav").value();
         ASSERT_TRUE(engine::WriteFileAtomically(dataDir + "/progress.sav",
