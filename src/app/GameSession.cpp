@@ -138,7 +138,7 @@ bool GameSession::KeepDataFolder(std::string* error) {
     log_.Warning("the data folder " + folder + " had gone; made it again");
     prefs_->WriteAgain();
     if (offlineGameServices_) offlineGameServices_->WriteProfileAgain();
-    if (scene_) scene_->dataFolderMadeAgain.Raise();
+    if (scene_) scene_->DataFolderMadeAgain();
     return true;
 }
 

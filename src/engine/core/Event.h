@@ -36,17 +36,17 @@ private:
     std::function<void()> end_;
 };
 
-// A multicast event: handlers run in subscription order; raising with no handler does nothing.
-// A handler may subscribe or unsubscribe handlers while the event is being raised; the change
-// takes effect from the next raise.
-template <class... Args> class Event {
+// The listening side of a multicast event: anyone may subscribe to it, none but the event's
+// owner may raise it (see Event). Handlers run in subscription order; raising with no handler
+// does nothing. A handler may subscribe or unsubscribe handlers while the event is being
+// raised; the change takes effect from the next raise.
+template <class... Args> class Sink {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() = default;
     // Subscriptions hold on to the event's own handler list, so an event is never copied.
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
 
     // For a handler that lives as long as the event (an object listening to its own event, or
     // a link authored for the scene's life); anything else takes a Connect.
@@ -66,13 +66,18 @@ public:
                               [token](const Entry& e) { return e.token == token; });
         });
     }
+    bool HasHandlers() const { return !state_->handlers.empty(); }
+    size_t HandlerCount() const { return state_->handlers.size(); }
+
+protected:
+    Sink() = default;
+    ~Sink() = default;
+
     void Raise(Args... args) const {
         const auto snapshot = state_->handlers;
         for (const auto& entry : snapshot)
             entry.handler(args...);
     }
-    bool HasHandlers() const { return !state_->handlers.empty(); }
-    size_t HandlerCount() const { return state_->handlers.size(); }
     void Clear() { state_->handlers.clear(); }
 
 private:
@@ -86,6 +91,17 @@ private:
         int nextToken = 1;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// An event that `Owner` declares: everyone connects through its Sink, and only the owner's own
+// code raises or clears it, so nothing else can pretend that what the event tells happened.
+template <class Owner, class... Args> class Event : public Sink<Args...> {
+    friend Owner;
+    using Sink<Args...>::Raise;
+    using Sink<Args...>::Clear;
+
+public:
+    Event() = default;
 };
 
 } // namespace engine

@@ -24,7 +24,7 @@ public:
 private:
     // The engine's one listener list: in order, each raise over a copy, so a listener may
     // remove itself while being called.
-    Event<const std::string&, const nlohmann::json&> listeners_;
+    Event<EventLog, const std::string&, const nlohmann::json&> listeners_;
 };
 
 } // namespace engine

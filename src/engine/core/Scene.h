@@ -128,9 +128,11 @@ public:
     bool KeepDataFolder(std::string* error) const {
         return !dataFolderKeeper_ || dataFolderKeeper_(error);
     }
-    // Raised by the keeper once it has made the data folder again: each file the scene keeps
+    // Raised once the keeper has made the data folder again: each file the scene keeps
     // writes its whole record there at once, so nothing made before the folder went is lost.
-    Event<> dataFolderMadeAgain;
+    Event<Scene> dataFolderMadeAgain;
+    // The keeper's word that it has made the data folder again.
+    void DataFolderMadeAgain() const { dataFolderMadeAgain.Raise(); }
 
     Time time;
     Scheduler scheduler;

@@ -51,8 +51,8 @@ protected:
     void OnDeactivate() override;
 
 private:
-    Event<> authored_;
-    Event<> added_;
+    Event<Button> authored_;
+    Event<Button> added_;
     bool heldDown_ = false;
 };
 

@@ -26,7 +26,7 @@ public:
     float wheelStep = 40;              // canvas units per wheel notch
 
     // Raised with the normalised position whenever the content moved in a frame.
-    Event<Vector2> moved;
+    Event<ScrollView, Vector2> moved;
 
     // 0 to 1 along each axis: x 0 shows the left end, y 1 shows the top. A content no larger
     // than the viewport answers 0 across and 1 down.

@@ -44,11 +44,11 @@ public:
     float doubleClickDelay = 0.5f; // two presses closer than this select a word; 0 never
     int characterLimit = 0;        // code points; 0 for none
 
-    Event<const std::string&> valueChanged;
-    Event<const std::string&> selected;
-    Event<const std::string&> deselected;
-    Event<const std::string&> editEnded;
-    Event<const std::string&> submitted;
+    Event<TextField, const std::string&> valueChanged;
+    Event<TextField, const std::string&> selected;
+    Event<TextField, const std::string&> deselected;
+    Event<TextField, const std::string&> editEnded;
+    Event<TextField, const std::string&> submitted;
 
     const std::string& Text() const { return text_; }
     // Raises valueChanged when the text differs; the caret stays where it can.

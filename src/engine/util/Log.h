@@ -30,7 +30,7 @@ public:
 private:
     // The engine's one listener list: in order, each raise over a copy, so a listener may
     // remove itself while being called.
-    Event<LogLevel, const std::string&> listeners_;
+    Event<Log, LogLevel, const std::string&> listeners_;
 };
 
 } // namespace engine

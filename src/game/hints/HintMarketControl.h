@@ -53,7 +53,7 @@ public:
     // Set when a rewarded advert starts; the interstitial pacing reads and clears it.
     bool isThisRewardedAds = false;
     // Raised with this component when a mineral is awarded; handlers read awardItem.
-    engine::Event<HintMarketControl&> AwardingWithMineral;
+    engine::Event<HintMarketControl, HintMarketControl&> AwardingWithMineral;
     const Item* awardItem = nullptr;
     bool isSearching = false;
 

@@ -44,7 +44,7 @@ public:
     const Item* mergedItem2 = nullptr;
     ItemDataBase* mineralDataBase = nullptr;
     UnlockedItemList* unlockedMineralList = nullptr;
-    engine::Event<MergeControl&> Merging;
+    engine::Event<MergeControl, MergeControl&> Merging;
     const Item* mergedItem = nullptr;
     UserInterface* userInterface = nullptr;
     engine::SceneObject* discoveryPanel = nullptr;

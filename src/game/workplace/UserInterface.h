@@ -60,7 +60,7 @@ public:
     // Kept names: the lists' scroll views here, their list views elsewhere (docs/names.md).
     engine::ScrollView* mineralScrollRect = nullptr;
     engine::ScrollView* elementScrollRect = nullptr;
-    engine::Event<UserInterface&> MergeOperation;
+    engine::Event<UserInterface, UserInterface&> MergeOperation;
     bool playerControls = true;
     int32_t tapCount = 0;
     float doubleTapTimer = 0;
