@@ -11,6 +11,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/storage/files.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
@@ -19,6 +20,7 @@
 #include "game/discovery/FinaleControl.h"
 #include "game/encyclopedia/DescriptionPanelControl.h"
 #include "game/shell/DisplaySettings.h"
+#include "game/shell/Notification.h"
 #include "scene/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // With large text on, no text of the game is drawn under 11 sp on a 360 dp phone, and on every
@@ -53,6 +56,9 @@ protected:
         fonts = backends::TtfFonts::Load(backends::SdlAssetReader(DRUSE_BUILT_ASSETS), error);
         ASSERT_TRUE(fonts) << error;
         text = std::make_unique<backends::TtfTextMeasurer>(*fonts);
+        StartSession();
+    }
+    void StartSession() {
         session = std::make_unique<app::GameSession>(
             app::GameSession::Config{folder.DataDir(), 1, 720, 1280}, audio, clock, *text);
         ASSERT_TRUE(session->Start());
@@ -64,10 +70,13 @@ protected:
             });
         app::commands::AddGameCommands(*runner, *session);
     }
-    void TearDown() override {
+    void EndSession() {
         runner.reset();
         if (session) session->Quit();
         session.reset();
+    }
+    void TearDown() override {
+        EndSession();
         text.reset();
         fonts.reset();
         library.reset();
@@ -197,6 +206,41 @@ TEST_F(LargeTextTest, EveryMineralsTextsHoldOnEveryScreenThatShowsThem) {
     Play("wait 6\nclick Canvas/WorkAreaFooter/EndBanner\nwait 1\n"); // once the last note goes
     ASSERT_TRUE(World().discovery.finale->Object().ActiveInHierarchy());
     Check("finale");
+    for (const std::string& fault : found)
+        ADD_FAILURE() << fault;
+}
+
+// The longest dialog a start shows: four files found damaged at once, told with large text on.
+TEST_F(LargeTextTest, TheLongestRepairNoticeHoldsItsText) {
+    World().settings.displaySettings->LargeTextButton();
+    Play(fixtures::Script("discovery-start.txt") +
+         "place Iron 330 500\nplace Oxygen 330 500\nwait 1.3\ntap 360 1180\nwait 1\n");
+    EndSession();
+    // Each loses its end; the achievements are written once there is one, so one is made.
+    const std::string data = folder.DataDir();
+    const std::pair<const char*, std::string> damaged[] = {
+        {"/progress.sav", engine::ReadWholeFile(data + "/progress.sav").value_or("")},
+        {"/board.json", engine::ReadWholeFile(data + "/board.json").value_or("")},
+        {"/collection.json", engine::ReadWholeFile(data + "/collection.json").value_or("")},
+        {"/gameservices.json", R"({"servicesOn": true, "unlocked": {}})"},
+    };
+    for (const auto& [file, bytes] : damaged) {
+        ASSERT_GT(bytes.size(), 27u) << file;
+        ASSERT_TRUE(engine::WriteFileAtomically(data + file, bytes.substr(0, bytes.size() - 27)))
+            << file;
+    }
+    StartSession();
+    Play("wait 2\ntap 360 640\nwait 1\n");
+    if (const engine::SceneObject* skip = Scene().Find("OverlayCanvas/Tutorial/Card/Page1/Skip");
+        skip && skip->ActiveInHierarchy())
+        Play("click OverlayCanvas/Tutorial/Card/Page1/Skip\nwait 1\n");
+    const game::Notification& dialog = *World().hints.notification;
+    ASSERT_TRUE(dialog.Object().ActiveInHierarchy());
+    EXPECT_EQ(dialog.title->text, "FILE REPAIRED");
+    EXPECT_NE(dialog.description->text.find("Copy kept: collection.json.damaged."),
+              std::string::npos)
+        << dialog.description->text;
+    Check("repair notice");
     for (const std::string& fault : found)
         ADD_FAILURE() << fault;
 }
