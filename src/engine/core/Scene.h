@@ -132,7 +132,7 @@ public:
     // writes its whole record there at once, so nothing made before the folder went is lost.
     Event<Scene> dataFolderMadeAgain;
     // The keeper's word that it has made the data folder again.
-    void DataFolderMadeAgain() const { dataFolderMadeAgain.Raise(); }
+    void DataFolderMadeAgain() { dataFolderMadeAgain.Raise(); }
 
     Time time;
     Scheduler scheduler;
