@@ -43,6 +43,8 @@ inline constexpr float kAccentLine = 4; // the teal line along a heading bar
 inline constexpr float kBarHeight = 110;
 // Its buttons, in four places across it, 9 clear of its top and bottom.
 inline constexpr engine::Vector2 kBarButtonSize{158, kBarHeight - 18};
+// As wide as a button grows for a caption in large text: its place, less a gap to the next.
+inline constexpr float kBarButtonMaxWidth = 176;
 inline constexpr float kFooterHeight = 260;
 // The free work area's column, which the footer shares.
 inline constexpr float kWorkAreaWidth = 260;

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GrowToText.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Image.h"
 #include "engine/util/Log.h"
@@ -144,9 +145,16 @@ engine::Image& BarButtonFace(const GameWorld& world, engine::SceneObject& button
     iconImage.sprite = Icon(world, icon, part);
     iconImage.raycastTarget = false;
     // Hangs below the icon's centre, nearly the bar place wide so that large text still fits.
-    Label(Placed(scene, "Label", iconObject, {0.5f, 0}, {0, -20}, {178, 28}), caption,
-          style::kCaptionSize, style::kText, engine::HorizontalAlignment::Center)
-        .bold = true;
+    engine::TextLabel& label =
+        Label(Placed(scene, "Label", iconObject, {0.5f, 0}, {0, -20}, {178, 28}), caption,
+              style::kCaptionSize, style::kText, engine::HorizontalAlignment::Center);
+    label.bold = true;
+    // Large text makes a long caption wider than the face: the face widens under it.
+    auto& grow = button.AddComponent<engine::GrowToText>();
+    grow.label = &label;
+    grow.direction = engine::GrowToText::Direction::Wider;
+    grow.margin = 4;
+    grow.maxWidth = style::kBarButtonMaxWidth;
     return face;
 }
 

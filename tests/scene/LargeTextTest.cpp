@@ -210,6 +210,34 @@ TEST_F(LargeTextTest, EveryMineralsTextsHoldOnEveryScreenThatShowsThem) {
         ADD_FAILURE() << fault;
 }
 
+// A bar button's caption is drawn on its face: in large text the face widens under a long
+// caption ("Achievements" is wider than the authored face), and goes back when it is off.
+TEST_F(LargeTextTest, TheBarsCaptionsStayOnTheirButtonsFaces) {
+    const auto faceWidths = [&] {
+        std::vector<float> widths;
+        for (engine::SceneObject* button : Scene().Find("Canvas/ButtonBar")->Children()) {
+            const engine::SceneObject* face = button->FindChild("Face");
+            const engine::SceneObject* caption = button->FindPath("Icon/Label");
+            if (!face || !caption) continue;
+            const float width = face->WorldRect().width;
+            EXPECT_LE(caption->GetComponent<engine::TextLabel>()->Layout().Size().x, width)
+                << button->Path() << " with large text "
+                << (Scene().minTextSize == kFloor ? "on" : "off");
+            widths.push_back(width);
+        }
+        return widths;
+    };
+    Play("wait 2\ntap 360 640\nwait 1\n");
+    const std::vector<float> authored = faceWidths();
+    ASSERT_EQ(authored.size(), 4u) << "the bar's four buttons";
+    World().settings.displaySettings->LargeTextButton();
+    runner->Frames(2);
+    faceWidths();
+    World().settings.displaySettings->LargeTextButton();
+    runner->Frames(2);
+    EXPECT_EQ(faceWidths(), authored) << "each face as authored once large text is off";
+}
+
 // The longest dialog a start shows: four files found damaged at once, told with large text on.
 TEST_F(LargeTextTest, TheLongestRepairNoticeHoldsItsText) {
     World().settings.displaySettings->LargeTextButton();
