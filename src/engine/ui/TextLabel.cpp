@@ -45,6 +45,7 @@ const RichText& TextLabel::Parsed() const {
         hasParsed_ = true;
         hasLayout_ = false;
         preferredWidth_ = -1;
+        hasPreferredSize_ = false;
     }
     return parsed_;
 }
@@ -63,10 +64,16 @@ const TextLayout& TextLabel::Layout() const {
 }
 
 Vector2 TextLabel::PreferredSize() const {
-    const Rect unbounded{0, 0, std::numeric_limits<float>::max(), 0};
-    return TextLayout::Build(Parsed(), GetScene().Text(),
-                             {unbounded, horizontalAlignment, VerticalAlignment::Top, false})
-        .Size();
+    const RichText& rich = Parsed();
+    if (!hasPreferredSize_) {
+        const Rect unbounded{0, 0, std::numeric_limits<float>::max(), 0};
+        preferredSize_ =
+            TextLayout::Build(rich, GetScene().Text(),
+                              {unbounded, horizontalAlignment, VerticalAlignment::Top, false})
+                .Size();
+        hasPreferredSize_ = true;
+    }
+    return preferredSize_;
 }
 
 float TextLabel::PreferredHeight(float width) const {

@@ -58,6 +58,9 @@ private:
     mutable bool hasLayout_ = false;
     mutable float preferredWidth_ = -1; // the width the cached preferred height is for
     mutable float preferredHeight_ = 0;
+    // Laid out once per shape: a caption that sizes its box asks for it at every layout.
+    mutable bool hasPreferredSize_ = false;
+    mutable Vector2 preferredSize_;
 };
 
 } // namespace engine
